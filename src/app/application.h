@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QApplication>
+
+class QWidget;
+
+// The application object. Its notify() is the last safety net: an exception
+// that a handler let through reaches the error dialog instead of unwinding
+// into the event loop.
+class CalimbraApplication : public QApplication
+{
+    Q_OBJECT
+public:
+    CalimbraApplication(int &argc, char **argv);
+    bool notify(QObject *receiver, QEvent *event) override;
+};
+
+// Shows a window centred on the screen it opens on.
+void showCentred(QWidget *window);

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QColor>
+#include <QFrame>
+#include <QLabel>
+#include <QListView>
+#include <QStringList>
+#include <QWidget>
+
+class QStringListModel;
+
+// A rectangle shape whose fill colour can be read back: the verdict frame and
+// the markers of the learning panel.
+class TShape : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TShape(QWidget *parent = nullptr) : QWidget(parent) {}
+
+    QColor brushColor() const { return m_brush; }
+    void setBrushColor(const QColor &color);
+    QColor penColor() const { return m_pen; }
+    void setPenColor(const QColor &color);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_brush = Qt::white;
+    QColor m_pen = Qt::black;
+};
+
+// A label whose caption is kept exactly as set (line breaks are LF then CR);
+// the CR is not drawn. An auto-sized label takes the size of its caption.
+class TLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget *parent = nullptr) : QLabel(parent) {}
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    bool autoSize() const { return m_autoSize; }
+    void setAutoSize(bool on) { m_autoSize = on; }
+
+private:
+    QString m_caption;
+    bool m_autoSize = false;
+};
+
+// A panel: a plain container with an optional raised bevel and background.
+class TPanel : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit TPanel(QWidget *parent = nullptr) : QFrame(parent) {}
+};
+
+// A list box of text lines. Backed by a string-list model with uniform item
+// sizes, so a list of a hundred thousand lines fills and scrolls at once.
+class TListBox : public QListView
+{
+    Q_OBJECT
+public:
+    explicit TListBox(QWidget *parent = nullptr);
+
+    QStringList items() const;
+    void setItems(const QStringList &items);
+    void addItem(const QString &item);
+    void clear();
+    int count() const;
+
+private:
+    QStringListModel *m_model;
+};

@@ -1,0 +1,137 @@
+#include "ui/tform1.h"
+
+#include "game/errors.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
+#include "ui/timage.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+TForm1 *Form1 = nullptr;
+
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+{
+    Form1 = this;
+    buildDesign();
+    bindEvents();
+    calimbra::dialogs::setOwner(this);
+    guarded([this] { FormCreate(); });
+    Timer1->start();
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+    calimbra::dialogs::setOwner(nullptr);
+}
+
+TImage *TForm1::ball(int i) const
+{
+    TImage *const balls[] = {Image1, Image2, Image3, Image4, Image5,
+                             Image6, Image7, Image8, Image9, Image10};
+    return balls[i - 1];
+}
+
+void TForm1::reportFailure(const std::exception &e)
+{
+    const auto *failure = dynamic_cast<const calimbra::Failure *>(&e);
+    const QString text = failure ? failure->text() : QString::fromLocal8Bit(e.what());
+    if (calimbra::dialogs::error(text))
+        QCoreApplication::exit(1);
+}
+
+void TForm1::bindEvents()
+{
+    // Every event reaches its handler through guarded(): a failing handler
+    // stops where it failed and its error goes to the error dialog.
+    auto bind = [this](auto *sender, auto signal, void (TForm1::*handler)()) {
+        connect(sender, signal, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    };
+
+    bind(Image1, &TImage::clicked, &TForm1::Image1Click);
+    bind(Image2, &TImage::clicked, &TForm1::Image2Click);
+    bind(Image3, &TImage::clicked, &TForm1::Image3Click);
+    bind(Image4, &TImage::clicked, &TForm1::Image4Click);
+    bind(Image5, &TImage::clicked, &TForm1::Image5Click);
+    bind(Image6, &TImage::clicked, &TForm1::Image6Click);
+    bind(Image7, &TImage::clicked, &TForm1::Image7Click);
+    bind(Image8, &TImage::clicked, &TForm1::Image8Click);
+    bind(Image9, &TImage::clicked, &TForm1::Image9Click);
+    bind(Image10, &TImage::clicked, &TForm1::Image10Click);
+    bind(Quinte1, &TImage::clicked, &TForm1::Quinte1Click);
+    bind(Image11, &TImage::clicked, &TForm1::Image11Click);
+
+    bind(Edit1, &QLineEdit::textChanged, &TForm1::Edit1Change);
+    Edit1->installEventFilter(this);
+    Edit2->installEventFilter(this);
+    // A name picked from the list, or typed by the child; the program's own
+    // changes of the text do not load anything.
+    bind(ComboBox1, &QComboBox::activated, &TForm1::ComboBox1Change);
+    bind(ComboBox1->lineEdit(), &QLineEdit::textEdited, &TForm1::ComboBox1Change);
+
+    bind(commence, &QPushButton::clicked, &TForm1::commenceClick);
+    bind(BitBtn1, &QPushButton::clicked, &TForm1::BitBtn1Click);
+    bind(BitBtn2, &QPushButton::clicked, &TForm1::BitBtn2Click);
+    bind(BitBtn3, &QPushButton::clicked, &TForm1::BitBtn3Click);
+    bind(BitBtn4, &QPushButton::clicked, &TForm1::BitBtn4Click);
+    bind(BitBtn5, &QPushButton::clicked, &TForm1::BitBtn5Click);
+    bind(Button3, &QPushButton::clicked, &TForm1::Button3Click);
+    bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
+    bind(Button5, &QPushButton::clicked, &TForm1::Button5Click);
+    bind(Button6, &QPushButton::clicked, &TForm1::Button6Click);
+    bind(Button7, &QPushButton::clicked, &TForm1::Button7Click);
+    bind(Button8, &QPushButton::clicked, &TForm1::Button8Click);
+    bind(Button9, &QPushButton::clicked, &TForm1::Button9Click);
+    bind(Button10, &QPushButton::clicked, &TForm1::Button10Click);
+    bind(Button11, &QPushButton::clicked, &TForm1::Button11Click);
+
+    bind(Timer1, &QTimer::timeout, &TForm1::Timer1Timer);
+    bind(Timer2, &QTimer::timeout, &TForm1::Timer2Timer);
+    bind(Timer3, &QTimer::timeout, &TForm1::Timer3Timer);
+
+    bind(MenuItem5, &QAction::triggered, &TForm1::MenuItem5Click);
+    bind(MenuItem7, &QAction::triggered, &TForm1::MenuItem7Click);
+    bind(MenuItem6, &QAction::triggered, &TForm1::MenuItem6Click);
+    bind(MenuItem4, &QAction::triggered, &TForm1::MenuItem4Click);
+    bind(MenuItem1, &QMenu::aboutToShow, &TForm1::MenuItem1Click);
+    bind(MenuItem2, &QAction::triggered, &TForm1::MenuItem2Click);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+        // The typed characters go through Edit1KeyPress, which may discard
+        // them; keys that type nothing (arrows, Home, Delete) are not
+        // characters and pass untouched.
+        const QString text = static_cast<QKeyEvent *>(event)->text();
+        if (text.isEmpty() || text == QStringLiteral("\x7f"))
+            return false;
+        bool discard = false;
+        for (QChar c : text) {
+            QChar key = c;
+            guarded([this, &key] { Edit1KeyPress(key); });
+            discard = discard || key.isNull();
+        }
+        return discard;
+    }
+    if (watched == Edit2 && event->type() == QEvent::MouseButtonDblClick) {
+        guarded([this] { Edit2DblClick(); });
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    guarded([this] { FormClose(); });
+    event->accept();
+}

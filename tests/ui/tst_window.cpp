@@ -1,0 +1,245 @@
+// The main window as it starts, its menu, and the drawing of the time gauge.
+
+#include "common/dialogrecorder.h"
+#include "game/state.h"
+#include "ui/controls.h"
+#include "ui/timage.h"
+#include "ui/tform1.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace calimbra;
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { resetState(); }
+
+    void windowStartsOnThePlayerChoice();
+    void controlsHaveTheirDesign_data();
+    void controlsHaveTheirDesign();
+    void stackingPutsBallsOverTheRodAndPanelsOverAll();
+    void menuBarHoldsEveryEntry();
+    void timersAreSetUp();
+
+    void gaugeDrawsTheElapsedTime_data();
+    void gaugeDrawsTheElapsedTime();
+    void scoreIsCentredOverTheGauge_data();
+    void scoreIsCentredOverTheGauge();
+
+private:
+    DialogRecorder dialogs;
+};
+
+void TestWindow::windowStartsOnThePlayerChoice()
+{
+    TForm1 form;
+    QCOMPARE(Form1, &form);
+    QCOMPARE(form.objectName(), QStringLiteral("Form1"));
+    QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(form.client->size(), QSize(999, 620));
+    QCOMPARE(form.client->palette().color(QPalette::Window), QColor(0xF9, 0xAE, 0xFF));
+    QCOMPARE(form.Entree->geometry(), QRect(4, 3, 988, 608));
+    QVERIFY(!form.Entree->isHidden());
+    QVERIFY(form.commence->isHidden());
+    QVERIFY(form.Fini->isHidden());
+    QVERIFY(form.Panel3->isHidden());
+    QVERIFY(form.Image11->isHidden());
+    QVERIFY(!form.BitBtn1->isEnabled());
+    QVERIFY(!form.BitBtn5->isEnabled());
+    QVERIFY(!form.Button9->isEnabled());
+    QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
+    QCOMPARE(joueur, QStringLiteral("null"));
+    QCOMPARE(form.Label3->caption(),
+             QStringLiteral("Nombre de niveaux disponibles : 32 \n\rPassage au niveau suivant : 10 points minimum."));
+    // The abacus of kind 1 at rest.
+    QVERIFY(!form.barre1->isHidden());
+    QVERIFY(form.Barre2->isHidden());
+    QVERIFY(form.Quinte1->isHidden());
+    for (int i = 1; i <= 10; ++i) {
+        QCOMPARE(form.ball(i)->tag(), i);
+        QCOMPARE(form.ball(i)->hint(), QStringLiteral("0"));
+        QCOMPARE(form.ball(i)->objectName(), QStringLiteral("Image%1").arg(i));
+    }
+    QCOMPARE(form.Image10->x(), 717);
+    QCOMPARE(form.Quinte1->tag(), 11);
+}
+
+void TestWindow::controlsHaveTheirDesign_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Shape1") << "Shape1" << "client" << QRect(10, 8, 838, 504) << "";
+    QTest::newRow("Edit1") << "Edit1" << "client" << QRect(30, 374, 80, 73) << "0";
+    QTest::newRow("commence") << "commence" << "client" << QRect(328, 248, 214, 121) << "Commencer";
+    QTest::newRow("Fini") << "Fini" << "client" << QRect(212, 9, 407, 501) << "";
+    QTest::newRow("Panel3") << "Panel3" << "client" << QRect(88, 517, 505, 94) << "";
+    QTest::newRow("Button8") << "Button8" << "Panel3" << QRect(252, 56, 104, 25) << "Représenter";
+    QTest::newRow("BitBtn5") << "BitBtn5" << "Panel2" << QRect(7, 12, 124, 51) << "Vérifier";
+    QTest::newRow("gauge") << "gauge" << "Panel1" << QRect(13, 0, 109, 424) << "";
+    QTest::newRow("BitBtn2") << "BitBtn2" << "Fini" << QRect(106, 40, 198, 58) << "Continuer";
+    QTest::newRow("BitBtn4") << "BitBtn4" << "Fini" << QRect(142, 414, 142, 40) << "Quitter";
+    QTest::newRow("Edit2") << "Edit2" << "Entree" << QRect(41, 156, 288, 33) << "Inscrire nouveau joueur ici.";
+    QTest::newRow("ListBox1") << "ListBox1" << "Entree" << QRect(355, 17, 622, 521) << "";
+    QTest::newRow("Button11") << "Button11" << "Entree" << QRect(513, 549, 314, 47) << "Mode apprentissage";
+    QTest::newRow("Image11") << "Image11" << "client" << QRect(374, 376, 107, 115) << "";
+}
+
+void TestWindow::controlsHaveTheirDesign()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    TForm1 form;
+    auto *w = form.findChild<QWidget *>(name);
+    QVERIFY2(w, qPrintable(name));
+    QCOMPARE(w->parentWidget()->objectName(), parent);
+    QCOMPARE(w->geometry(), geometry);
+    if (auto *b = qobject_cast<QPushButton *>(w))
+        QCOMPARE(b->text(), text);
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        QCOMPARE(e->text(), text);
+}
+
+// Later controls lie over earlier ones: a ball over the rod and the frame,
+// the end-of-round panel over the abacus, the player choice over everything.
+void TestWindow::stackingPutsBallsOverTheRodAndPanelsOverAll()
+{
+    TForm1 form;
+    const QPoint onBall = form.Image10->geometry().center();
+    QCOMPARE(form.client->childAt(onBall), form.Entree->childAt(onBall - form.Entree->pos())
+                                               ? form.client->childAt(onBall) : form.Entree);
+    form.Entree->hide();
+    QCOMPARE(form.client->childAt(onBall), form.Image10);
+    form.Fini->show();
+    const QPoint onFini = form.Fini->geometry().center();
+    QVERIFY(form.Fini->isAncestorOf(form.client->childAt(onFini)) || form.client->childAt(onFini) == form.Fini);
+    QCOMPARE(form.Shape1->brushColor(), QColor(Qt::white));
+    QCOMPARE(form.Shape4->brushColor(), QColor(0xFF, 0xFF, 0x00));
+    QCOMPARE(form.Logo1->toolTip(), form.Logo1->hint());
+    QVERIFY(!form.Logo1->hint().isEmpty());
+}
+
+void TestWindow::menuBarHoldsEveryEntry()
+{
+    TForm1 form;
+    QStringList top;
+    for (QAction *a : form.menuBar()->actions())
+        top << a->text();
+    QCOMPARE(top, (QStringList{QStringLiteral("Fichier"), QStringLiteral("Information"),
+                               QStringLiteral("         >>>>    Calimbra   <<<<          ")}));
+    QStringList file;
+    for (QAction *a : form.MenuItem3->actions())
+        file << a->text();
+    QCOMPARE(file, (QStringList{QStringLiteral("Niveau précédent"), QStringLiteral("Niveau suivant"),
+                                QStringLiteral("Changer de joueur"), QStringLiteral("Affichage"),
+                                QStringLiteral("Quitter")}));
+    QVERIFY(!form.MenuItem8->menuAction()->isEnabled());
+    QCOMPARE(form.MenuItem9->text(), QStringLiteral("Fond plein écran"));
+    QCOMPARE(form.MenuItem10->text(), QStringLiteral("Déplaçable"));
+    QCOMPARE(form.MenuItem2->text(), QStringLiteral("A propos ..."));
+    QVERIFY(form.MenuItem5->isEnabled() && form.MenuItem7->isEnabled() && form.MenuItem4->isEnabled());
+}
+
+void TestWindow::timersAreSetUp()
+{
+    TForm1 form;
+    QVERIFY(form.Timer1->isActive());
+    QCOMPARE(form.Timer1->interval(), 456);
+    QVERIFY(!form.Timer2->isActive());
+    QCOMPARE(form.Timer2->timerType(), Qt::PreciseTimer);
+    QVERIFY(!form.Timer3->isActive());
+    QCOMPARE(form.Timer3->interval(), 250);
+}
+
+void TestWindow::gaugeDrawsTheElapsedTime_data()
+{
+    // The colour at column x, row y of the gauge after gaugeProgress(v).
+    QTest::addColumn<int>("v");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QColor>("colour");
+    const QColor frame(0x00, 0x80, 0x00), back(0xAA, 0x10, 0xAA), bar(0x00, 0xFF, 0x00),
+        edge(0xFF, 0x00, 0x00);
+    QTest::newRow("frame, top left") << 0 << 0 << 0 << frame;
+    QTest::newRow("frame is 3 wide") << 0 << 2 << 100 << frame;
+    QTest::newRow("background inside") << 0 << 3 << 100 << back;
+    QTest::newRow("v=0 above the strip") << 0 << 50 << 420 << back;
+    QTest::newRow("v=0 strip's edge") << 0 << 50 << 422 << edge;
+    QTest::newRow("v=0 strip's inside") << 0 << 50 << 423 << bar;
+    QTest::newRow("v=1 no bar") << 1 << 50 << 422 << frame;
+    QTest::newRow("v=1 no bar above") << 1 << 50 << 419 << back;
+    QTest::newRow("v=50 above the bar") << 50 << 50 << 213 << back;
+    QTest::newRow("v=50 bar's top") << 50 << 50 << 214 << edge;
+    QTest::newRow("v=50 bar") << 50 << 50 << 300 << bar;
+    QTest::newRow("v=50 bar's bottom") << 50 << 50 << 421 << edge;
+    QTest::newRow("v=100 frame above") << 100 << 50 << 1 << frame;
+    QTest::newRow("v=100 bar's top") << 100 << 50 << 2 << edge;
+    QTest::newRow("v=100 bar") << 100 << 50 << 3 << bar;
+    QTest::newRow("v=100 bar's left") << 100 << 2 << 100 << edge;
+    QTest::newRow("v=100 bar's right") << 100 << 106 << 100 << edge;
+    QTest::newRow("v=100 frame right") << 100 << 107 << 100 << frame;
+}
+
+void TestWindow::gaugeDrawsTheElapsedTime()
+{
+    QFETCH(int, v);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(QColor, colour);
+    TForm1 form;
+    form.lescore(88);   // an earlier drawing, wholly covered by the next one
+    form.gaugeProgress(v);
+    const QImage *surface = form.gauge->surface();
+    QVERIFY(surface);
+    QCOMPARE(surface->size(), QSize(109, 424));
+    QCOMPARE(surface->pixelColor(x, y), colour);
+}
+
+void TestWindow::scoreIsCentredOverTheGauge_data()
+{
+    QTest::addColumn<int>("score");
+    QTest::newRow("one digit") << 7;
+    QTest::newRow("two digits") << 42;
+    QTest::newRow("three digits") << 100;
+}
+
+void TestWindow::scoreIsCentredOverTheGauge()
+{
+    QFETCH(int, score);
+    TForm1 form;
+    compteurTemps = 50;
+    form.lescore(score);
+    const QImage image = *form.gauge->surface();
+    // The bounding box of the black text.
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == Qt::black) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    QVERIFY2(right >= 0, "no text drawn");
+    QVERIFY(qAbs((left + right) / 2 - image.width() / 2) <= 3);
+    // The text box is centred; the digits sit in its upper part (no descender).
+    QVERIFY(qAbs((top + bottom) / 2 - image.height() / 2) <= 12);
+    // The bar of the current tick is drawn under the number.
+    QCOMPARE(image.pixelColor(5, 300), QColor(0x00, 0xFF, 0x00));
+}
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"
