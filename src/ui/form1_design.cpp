@@ -128,12 +128,21 @@ QColor rgb(quint32 value)
     return QColor::fromRgb(QRgb(value | 0xFF000000u));
 }
 
+// Backgrounds keep their colour in every state; text colours are set for the
+// enabled states only, so a disabled control's text still looks greyed.
 void setColour(QWidget *w, QPalette::ColorRole role, quint32 value)
 {
     if (value == none)
         return;
     QPalette p = w->palette();
-    p.setColor(role, rgb(value));
+    const bool text = role == QPalette::ButtonText || role == QPalette::Text
+                      || role == QPalette::WindowText;
+    if (text) {
+        p.setColor(QPalette::Active, role, rgb(value));
+        p.setColor(QPalette::Inactive, role, rgb(value));
+    } else {
+        p.setColor(role, rgb(value));
+    }
     w->setPalette(p);
 }
 
