@@ -25,6 +25,11 @@ struct DialogRecorder
         calimbra::dialogs::setMessageHandler({});
         calimbra::dialogs::setErrorHandler({});
     }
+    void clear()
+    {
+        messages.clear();
+        errors.clear();
+    }
     DialogRecorder(const DialogRecorder &) = delete;
     DialogRecorder &operator=(const DialogRecorder &) = delete;
 };
