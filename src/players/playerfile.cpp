@@ -1,0 +1,261 @@
+#include "players/playerfile.h"
+
+#include "game/errors.h"
+#include "players/paths.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace calimbra {
+
+namespace {
+
+const QString levelHeading = QStringLiteral("Ton niveau :");
+const QString resultsHeading = QStringLiteral("Tes résultats :");
+
+Failure systemFailure(const QString &path, int error)
+{
+    return Failure(path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// A folder gets the system's own text; anything else that is not a regular
+// file (FIFO, device, socket) has no system text of its own.
+void refuseUnlessRegular(const QString &path, const struct stat &info)
+{
+    if (S_ISREG(info.st_mode))
+        return;
+    if (S_ISDIR(info.st_mode))
+        throw systemFailure(path, EISDIR);
+    throw Failure(path + QStringLiteral(": ce n'est pas un fichier ordinaire"));
+}
+
+// Closes a descriptor when the scope ends, whatever the way out.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return m_fd; }
+    // Closes now and reports the outcome (a delayed write error may show
+    // up only here).
+    int close()
+    {
+        const int result = ::close(m_fd);
+        m_fd = -1;
+        return result;
+    }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+bool playerPathTooLong(const QString &name)
+{
+    return QFile::encodeName(playerFilePath(name)).size() > maxPlayerPathBytes;
+}
+
+QStringList splitLines(QByteArrayView bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    const char16_t *const chars = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype size = text.size();
+
+    QStringList lines;
+    lines.reserve(text.count(QLatin1Char('\n')) + text.count(QLatin1Char('\r')) + 1);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = chars[i];
+        if (c != u'\n' && c != u'\r')
+            continue;
+        lines.append(text.sliced(start, i - start));
+        if (c == u'\r' && i + 1 < size && chars[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(text.sliced(start));
+    return lines;
+}
+
+int parseLevel(const QString &line)
+{
+    const qsizetype signLength = line.startsWith(u'+') || line.startsWith(u'-') ? 1 : 0;
+    const bool wellFormed = line.size() > signLength
+        && std::all_of(line.cbegin() + signLength, line.cend(),
+                       [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (wellFormed) {
+        // from_chars takes a "-" but not a "+", and reports a value out of
+        // range instead of wrapping it.
+        const QByteArray digits = (line.startsWith(u'+') ? line.sliced(1) : line).toLatin1();
+        const char *const end = digits.constData() + digits.size();
+        int value = 0;
+        const auto [stop, error] = std::from_chars(digits.constData(), end, value);
+        if (error == std::errc() && stop == end)
+            return value;
+    }
+    throw Failure(QLatin1Char('"') + line + QStringLiteral("\" is an invalid integer"));
+}
+
+QByteArray newPlayerFile(const QString &levelText)
+{
+    return (levelHeading + u'\n' + levelText + u'\n' + resultsHeading + u'\n').toUtf8();
+}
+
+QByteArray savedPlayerFile(int level, const QStringList &shownLines, const QString &resultLine)
+{
+    const QString levelText = QString::number(level);
+    // One text, then one conversion: no allocation per line, which matters
+    // for a history of many thousand rounds.
+    qsizetype length = levelHeading.size() + levelText.size() + resultLine.size() + 3;
+    for (qsizetype i = 2; i < shownLines.size(); ++i)
+        length += shownLines[i].size() + 1;
+
+    QString text;
+    text.reserve(length);
+    text += levelHeading;
+    text += u'\n';
+    text += levelText;
+    text += u'\n';
+    for (qsizetype i = 2; i < shownLines.size(); ++i) {
+        text += shownLines[i];
+        text += u'\n';
+    }
+    text += resultLine;
+    text += u'\n';
+    return text.toUtf8();
+}
+
+QString resultDate(const QDate &date)
+{
+    const int yearInCentury = (date.year() % 100 + 100) % 100;
+    return QString::number(date.day()) + u'-' + QString::number(date.month()) + u'-'
+        + QStringLiteral("%1").arg(yearInCentury, 2, 10, QLatin1Char('0'));
+}
+
+QString resultLine(const QDate &date, int levelPlayed, int nombreMin, int nombreMax, int points)
+{
+    return resultDate(date) + QStringLiteral(" -> Niveau ") + QString::number(levelPlayed)
+        + QStringLiteral(". Nombres ") + QString::number(nombreMin) + QStringLiteral(" à ")
+        + QString::number(nombreMax) + QStringLiteral(" : ") + QString::number(points)
+        + QStringLiteral(" point(s).");
+}
+
+QByteArray readPlayerFile(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info;
+    if (::stat(native.constData(), &info) != 0)
+        throw systemFailure(path, errno);
+    refuseUnlessRegular(path, info);
+
+    Descriptor file(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0)
+        throw systemFailure(path, errno);
+    if (::fstat(file.get(), &info) != 0)
+        throw systemFailure(path, errno);
+    refuseUnlessRegular(path, info);
+
+    // Read to the end, whatever the size said: the file may have grown.
+    QByteArray bytes(std::max<qsizetype>(qsizetype(info.st_size) + 1, 4096), Qt::Uninitialized);
+    qsizetype used = 0;
+    for (;;) {
+        if (used == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const ssize_t got = ::read(file.get(), bytes.data() + used, size_t(bytes.size() - used));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw systemFailure(path, errno);
+        }
+        if (got == 0)
+            break;
+        used += got;
+    }
+    bytes.truncate(used);
+    return bytes;
+}
+
+void writeFileSafely(const QString &path, const QByteArray &bytes)
+{
+    const QString target = QDir::cleanPath(path);
+    const QString folder = QFileInfo(target).absolutePath();
+    const QString parent = QFileInfo(folder).absolutePath();
+    const QByteArray nativeTarget = QFile::encodeName(target);
+
+    // A fresh name in the parent folder, created exclusively; 0666 lets the
+    // umask decide the permissions of a new player's file.
+    QByteArray nativeTemp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        nativeTemp = QFile::encodeName(parent) + "/.calimbra-save-" + QByteArray::number(::getpid())
+            + '-' + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        fd = ::open(nativeTemp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        throw systemFailure(path, errno);
+    Descriptor temp(fd);
+
+    const auto fail = [&](int error) {
+        if (temp.get() >= 0)
+            temp.close();
+        ::unlink(nativeTemp.constData());
+        return systemFailure(path, error);
+    };
+
+    struct stat former;
+    if (::stat(nativeTarget.constData(), &former) == 0 && S_ISREG(former.st_mode)) {
+        // The replaced file keeps its permissions; should that fail the
+        // new one simply has the default ones, which loses no data.
+        ::fchmod(temp.get(), former.st_mode & 07777);
+    }
+
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t put = ::write(temp.get(), bytes.constData() + written, size_t(bytes.size() - written));
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            throw fail(errno);
+        }
+        if (put == 0)
+            throw fail(ENOSPC);
+        written += put;
+    }
+    if (::fsync(temp.get()) != 0)
+        throw fail(errno);
+    if (temp.close() != 0)
+        throw fail(errno);
+    if (::rename(nativeTemp.constData(), nativeTarget.constData()) != 0)
+        throw fail(errno);
+
+    // The new name is in place; syncing its folder makes it survive a power
+    // cut. A folder that cannot be synced still holds the new file, so this
+    // step reports nothing.
+    Descriptor dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0)
+        ::fsync(dir.get());
+}
+
+} // namespace calimbra

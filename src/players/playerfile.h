@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+class QDate;
+
+// The player file: its lines, its level line, its result lines, and how it is
+// read and written on disk. Every failure here is thrown as a
+// calimbra::Failure carrying the text the error dialog shows.
+namespace calimbra {
+
+// ---- Names ----
+
+// A player file path longer than this many bytes (UTF-8) is refused at
+// registration.
+inline constexpr int maxPlayerPathBytes = 255;
+
+// True when playerFilePath(name) would be longer than maxPlayerPathBytes.
+bool playerPathTooLong(const QString &name);
+
+// ---- Lines ----
+
+// The lines of a file. A line ends at LF, at CR LF or at a lone CR; a last
+// line without an end is a line too; an empty line is an empty string. The
+// bytes are UTF-8 (invalid sequences become U+FFFD, line ends are never
+// swallowed by them).
+QStringList splitLines(QByteArrayView bytes);
+
+// The level held by a level line: an optional "+" or "-" followed by one or
+// more decimal digits 0-9, nothing else, within the range of a 32-bit int.
+// Anything else throws Failure("\"<line>\" is an invalid integer").
+int parseLevel(const QString &line);
+
+// "Ton niveau :", levelText, "Tes résultats :", each followed by LF.
+QByteArray newPlayerFile(const QString &levelText);
+
+// The file as a save rewrites it, each line followed by LF: "Ton niveau :",
+// the level in decimal, the shown lines from the third on (none when fewer
+// than three are shown), then the result line.
+QByteArray savedPlayerFile(int level, const QStringList &shownLines, const QString &resultLine);
+
+// ---- Result lines ----
+
+// Day-month-year, the day and month without a leading zero, the year as its
+// last two digits: 3 January 2009 gives "3-1-09".
+QString resultDate(const QDate &date);
+
+// "<date> -> Niveau <level>. Nombres <min> à <max> : <points> point(s)."
+QString resultLine(const QDate &date, int levelPlayed, int nombreMin, int nombreMax, int points);
+
+// ---- Disk ----
+
+// The whole content of a player file. Only a regular file (or a link to one)
+// is read: a folder, a FIFO or a device is refused before it is opened, and
+// again after (the open never blocks, so a FIFO swapped in between cannot
+// hang the caller). Throws Failure("<path>: <system text>") when it cannot
+// be read.
+QByteArray readPlayerFile(const QString &path);
+
+// Replaces the file at path by bytes, all or nothing: the bytes go to a
+// temporary file in the parent of path's folder (same file system, never in
+// the folder that holds the players), every byte is checked written, the
+// file is synced, then renamed over path, and the folder of path is synced.
+// An existing file keeps its permissions. On any failure the former file is
+// untouched, the temporary file is removed and Failure("<path>: <system
+// text>") is thrown.
+void writeFileSafely(const QString &path, const QByteArray &bytes);
+
+} // namespace calimbra
