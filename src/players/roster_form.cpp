@@ -1,12 +1,108 @@
 // The roster of players and registration.
 
 #include "game/state.h"
+#include "players/paths.h"
+#include "players/playerfile.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
 #include "ui/tform1.h"
+
+#include <QCollator>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QLocale>
+
+#include <algorithm>
 
 using namespace calimbra;
 
-void TForm1::Toutdebut() {}
-void TForm1::Button5Click() {}
-void TForm1::inscrit(const QString &, const QString &, const QString &) {}
-void TForm1::Edit2DblClick() {}
-void TForm1::ComboBox1Change() {}
+namespace {
+
+// Alphabetical as a French reader expects it ("Émile" among the E), case
+// ignored; names equal but for case keep a fixed order.
+void sortIgnoringCase(QStringList &names)
+{
+    QCollator collator{QLocale(QLocale::French, QLocale::France)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(names.begin(), names.end(), [&collator](const QString &a, const QString &b) {
+        const int order = collator.compare(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
+}
+
+} // namespace
+
+// Makes sure the data folder exists and rebuilds the roster from it: every
+// entry that is not a folder (hidden names, FIFOs and dangling links included)
+// is offered as a player; folders, "." and ".." included, go to ListBox2. An
+// unreadable folder gives an empty roster and no message. The combo box's
+// text is set by the program, which loads nobody.
+void TForm1::Toutdebut()
+{
+    const QString folder = dataFolder();
+    QDir().mkpath(folder);
+
+    ComboBox1->clear();
+    QStringList names;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        const QFileInfo entry = entries.nextFileInfo();
+        if (entry.isDir())
+            ListBox2->addItem(entry.fileName());
+        else
+            names.append(entry.fileName());
+    }
+    sortIgnoringCase(names);
+    ComboBox1->addItems(names);
+    // Filling an empty combo box selects its first name; nobody is chosen.
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->setEditText(QStringLiteral("Qui joue ?"));
+}
+
+// "Inscrire": registers the name typed in Edit2. The empty text, a single
+// blank, the placeholder, "." and ".." and a name already taken (a folder's
+// name included) are refused silently; a name with "/" or one too long for
+// a player file is refused with a message. Edit2 keeps its text.
+void TForm1::Button5Click()
+{
+    const QString name = Edit2->text();
+    if (name.isEmpty() || name == u" " || name == u"Inscrire nouveau joueur ici.")
+        return;
+    if (name.contains(QLatin1Char('/'))) {
+        dialogs::message(QStringLiteral("Un nom ne peut pas contenir le caractère « / ».\n\r"
+                                        "Écris ton nom sans ce caractère."));
+        return;
+    }
+    if (name == u"." || name == u"..")
+        return;
+    if (playerPathTooLong(name)) {
+        dialogs::message(QStringLiteral("Ce nom est trop long.\n\r"
+                                        "Écris un nom plus court, par exemple ton prénom."));
+        return;
+    }
+    if (playerFileExists(name))
+        return;
+    inscrit(name, QStringLiteral("1"), dataFolder());
+    Toutdebut();
+}
+
+// Creates the file of a brand-new player at folder + name, whose level line
+// is levelText. The file appears whole or not at all.
+void TForm1::inscrit(const QString &name, const QString &levelText, const QString &folder)
+{
+    writeFileSafely(folder + name, newPlayerFile(levelText));
+}
+
+void TForm1::Edit2DblClick()
+{
+    Edit2->clear();
+    Edit2->setFocus();
+}
+
+// A name picked or typed by the child (never the program's own changes).
+void TForm1::ComboBox1Change()
+{
+    chargeinfos();
+}
