@@ -1,0 +1,65 @@
+#!/bin/sh
+# Usage: check_install.sh CMAKE BUILD_DIR APP_ID
+# Installs the build into a temporary prefix and checks what a desktop and a
+# software centre will read there. Prints every fault, exits 1 if any.
+set -u
+cmake=$1 build=$2 id=$3
+
+prefix=$(mktemp -d) || exit 1
+trap 'rm -rf "$prefix"' EXIT
+
+faults=0
+fault() { echo "FAULT: $*"; faults=$((faults + 1)); }
+
+"$cmake" --install "$build" --prefix "$prefix" || { echo "FAULT: cmake --install failed"; exit 1; }
+
+share=$prefix/share
+desktop=$share/applications/$id.desktop
+metainfo=$share/metainfo/$id.metainfo.xml
+
+[ -x "$prefix/bin/calimbra" ] || fault "bin/calimbra missing or not executable"
+[ -s "$share/icons/hicolor/scalable/apps/$id.svg" ] || fault "scalable icon missing"
+[ -s "$share/man/man6/calimbra.6.gz" ] || [ -s "$share/man/man6/calimbra.6" ] || fault "man page missing from man6"
+
+# Each PNG must sit in the folder of its own size: the width and height are
+# the big-endian words at bytes 16 and 20 of the PNG header.
+for size in 16 32 48 64 128 256; do
+    png=$share/icons/hicolor/${size}x${size}/apps/$id.png
+    if [ ! -s "$png" ]; then
+        fault "icon ${size}x${size} missing"
+        continue
+    fi
+    dims=$(od -An -tu1 -j16 -N8 "$png" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }')
+    [ "$dims" = "${size}x${size}" ] || fault "icon in ${size}x${size} is $dims"
+done
+
+for tool in desktop-file-validate appstreamcli; do
+    command -v $tool >/dev/null || { echo "FAULT: $tool not found (packages desktop-file-utils, appstream)"; exit 1; }
+done
+
+if [ -f "$desktop" ]; then
+    desktop-file-validate "$desktop" || fault "desktop-file-validate refused $desktop"
+    # The launcher starts an installed program and names an installed icon.
+    exec_cmd=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+    [ -x "$prefix/bin/$exec_cmd" ] || fault "Exec=$exec_cmd is not an installed program"
+    icon=$(sed -n 's/^Icon=//p' "$desktop")
+    [ "$icon" = "$id" ] || fault "Icon=$icon, expected $id"
+    grep -qx 'Categories=Education;Math;' "$desktop" || fault "Categories are not Education;Math;"
+else
+    fault "launcher $desktop missing"
+fi
+
+if [ -f "$metainfo" ]; then
+    appstreamcli validate --no-net "$metainfo" || fault "appstreamcli refused $metainfo"
+    grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
+        || fault "metainfo does not launch $id.desktop"
+    grep -q '<binary>calimbra</binary>' "$metainfo" || fault "metainfo does not provide binary calimbra"
+else
+    fault "metainfo $metainfo missing"
+fi
+
+if [ "$faults" -ne 0 ]; then
+    echo "$faults fault(s)"
+    exit 1
+fi
+echo "install tree in order"
