@@ -1,0 +1,46 @@
+#pragma once
+
+#include "abacus/geometry.h"
+
+#include <QtGlobal>
+#include <functional>
+
+// The draw of the number of an exercise. A value is acceptable when it lies in
+// lowest..max and differs from the previous number; the current value is
+// tested first and, while it is not acceptable, replaced by
+// (r + tops) mod (max + 1), r drawn uniformly from 0..11. A range is refused
+// (calimbra::Failure, before anything is drawn) unless max <= 11, so that all
+// of 0..max can come up while tops stays the same, and lowest..max holds at
+// least two values of 0..max, so that one of them differs from the previous
+// number: every accepted range ends its draw.
+namespace calimbra {
+
+// Seeds the program's generator; called once at start-up with the clock.
+void seedRandom(quint32 seed);
+
+// One value r of the program's generator: uniform over 0..11.
+int randomDozen();
+
+// The largest upper bound a draw accepts.
+constexpr int drawMaxLimit = 11;
+
+// Throws calimbra::Failure with a French message when lowest..max cannot be
+// drawn from (see above).
+void checkDrawRange(qint64 lowest, int max);
+
+// The number of the new exercise: current if it is already acceptable, else
+// the first acceptable (r + tops) mod (max + 1) with r taken from random().
+// The arithmetic is unsigned, so any tops, however large, keeps the result in
+// 0..max. random() must give values of 0..11 covering all twelve in time.
+int drawNumber(int current, int previous, qint64 lowest, int max, qint64 tops,
+               const std::function<int()> &random);
+
+// "lire2": the smallest number asked on abacus kind 1, 2 (2) or 3 (6).
+int lire2Lowest(int kind);
+
+// "lire2": how n (lire2Lowest(kind)..10) is shown over the two groups. Kind 3:
+// the five-ball piece and n - 5 on the right; kinds 1 and 2: n div 2 on the
+// left and the larger share, n - n div 2, on the right.
+abacus::Split lire2Split(int kind, int n);
+
+} // namespace calimbra
