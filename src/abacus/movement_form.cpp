@@ -1,13 +1,24 @@
 // Ball movement: a click sends a ball, with every ball in its way, to the
-// other side of the rod.
+// other side of the rod. A move changes only the places and marks of the
+// pieces: no label, no colour, no state variable.
 
+#include "abacus/movement.h"
 #include "game/state.h"
+#include "ui/controls.h"
 #include "ui/timage.h"
 #include "ui/tform1.h"
 
+#include <QPushButton>
+
 using namespace calimbra;
 
-void TForm1::ballClick(TImage *) {}
+// The pieces move only while the exercise lets them (representing a number).
+void TForm1::ballClick(TImage *piece)
+{
+    if (boulesMobiles)
+        DeplacerBouleActive(piece);
+}
+
 void TForm1::Image1Click() { ballClick(Image1); }
 void TForm1::Image2Click() { ballClick(Image2); }
 void TForm1::Image3Click() { ballClick(Image3); }
@@ -19,4 +30,16 @@ void TForm1::Image8Click() { ballClick(Image8); }
 void TForm1::Image9Click() { ballClick(Image9); }
 void TForm1::Image10Click() { ballClick(Image10); }
 void TForm1::Quinte1Click() { ballClick(Quinte1); }
-void TForm1::DeplacerBouleActive(TImage *) {}
+
+// Nothing moves while the end-of-round panel or "Commencer" is shown.
+void TForm1::DeplacerBouleActive(TImage *piece)
+{
+    if (!Fini->isHidden() || !commence->isHidden())
+        return;
+    for (const abacus::GroupLayout &call : abacus::clickMoves(typeBoulier, piece->tag(), piece->hint())) {
+        if (call.group == abacus::GroupLayout::Left)
+            deplaceBoulesGauches(call.count);
+        else
+            deplaceBoulesDroites(call.count);
+    }
+}
