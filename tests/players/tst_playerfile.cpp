@@ -6,6 +6,8 @@
 #include "players/paths.h"
 #include "players/playerfile.h"
 
+#include "playerfiles.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -18,34 +20,7 @@
 #include <unistd.h>
 
 using namespace calimbra;
-
-namespace {
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
-
-QString systemText(const QString &path, int error)
-{
-    return path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
-}
-
-} // namespace
+using namespace playerfiles;
 
 class TestPlayerFile : public QObject
 {

@@ -9,6 +9,7 @@
 #include "ui/tform1.h"
 
 #include "childrun.h"
+#include "playerfiles.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,9 +19,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 
 using namespace calimbra;
+using namespace playerfiles;
 
 namespace {
 
@@ -29,25 +33,6 @@ const QString slashMessage = QStringLiteral("Un nom ne peut pas contenir le cara
                                             "Écris ton nom sans ce caractère.");
 const QString longMessage = QStringLiteral("Ce nom est trop long.\n\r"
                                            "Écris un nom plus court, par exemple ton prénom.");
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
 
 QStringList roster(const TForm1 &form)
 {
@@ -222,8 +207,7 @@ void TestRoster::registrationThatCannotWriteShowsTheSystemText()
     form.Edit2->setText(QStringLiteral("Léa"));
     form.guarded([&] { form.Button5Click(); });
 
-    QCOMPARE(dialogs.errors, QStringList{playerFilePath(QStringLiteral("Léa")) + QStringLiteral(": ")
-                                          + QString::fromLocal8Bit(std::strerror(ENOENT))});
+    QCOMPARE(dialogs.errors, QStringList{systemText(playerFilePath(QStringLiteral("Léa")), ENOENT)});
     QCOMPARE(entries(homeFolder() + QStringLiteral("Apps_Varnel/Eleves")), QStringList{});
     QCOMPARE(roster(form), QStringList{"adam"});
 }
