@@ -12,10 +12,17 @@
 using namespace calimbra;
 
 namespace {
+// Moves a piece to its place and records its state, which a screen reader
+// also tells: "Boule 3, active", "Pièce de cinq boules, inactive".
 void place(TImage *piece, int left, const char *hint)
 {
     piece->move(left, piece->y());
     piece->setHint(QString::fromLatin1(hint));
+    const QString what = piece->tag() == abacus::quinteTag
+                             ? QStringLiteral("Pièce de cinq boules")
+                             : QStringLiteral("Boule %1").arg(piece->tag());
+    piece->setAccessibleName(what + (piece->hint() == u"0" ? QStringLiteral(", inactive")
+                                                           : QStringLiteral(", active")));
 }
 } // namespace
 

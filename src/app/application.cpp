@@ -4,6 +4,9 @@
 #include "ui/dialogs.h"
 
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QWidget>
@@ -13,6 +16,8 @@ CalimbraApplication::CalimbraApplication(int &argc, char **argv) : QApplication(
     setApplicationName(QStringLiteral("calimbra"));
     setApplicationDisplayName(QStringLiteral("Calimbra"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
+    setDesktopFileName(QStringLiteral("org.example.Calimbra"));   // the installed launcher
+    installFrenchTranslations(this);
     // One look on every desktop, and one that honours the controls' colours.
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
@@ -28,6 +33,18 @@ bool CalimbraApplication::notify(QObject *receiver, QEvent *event)
         if (calimbra::dialogs::error(QString::fromLocal8Bit(e.what())))
             exit(1);
     }
+    return false;
+}
+
+bool installFrenchTranslations(QCoreApplication *app)
+{
+    // Qt's own texts (the edit fields' context menu, standard buttons) in French.
+    auto *translator = new QTranslator(app);
+    if (translator->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        && app->installTranslator(translator))
+        return true;
+    delete translator;
     return false;
 }
 

@@ -15,5 +15,8 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 };
 
+// Loads Qt's French translation of its own texts; false when it is missing.
+bool installFrenchTranslations(QCoreApplication *app);
+
 // Shows a window centred on the screen it opens on.
 void showCentred(QWidget *window);

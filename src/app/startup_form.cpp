@@ -1,15 +1,21 @@
 // Start-up, closing and the menu commands outside the round.
 
+#include "exercises/draw.h"
 #include "game/state.h"
 #include "ui/controls.h"
+#include "ui/dialogs.h"
 #include "ui/timage.h"
 #include "ui/tform1.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
 
 using namespace calimbra;
 
 void TForm1::FormCreate()
 {
     Toutdebut();
+    seedRandom(quint32(QDateTime::currentSecsSinceEpoch()));
     joueur = QStringLiteral("null");
     Label3->setCaption(QStringLiteral("Nombre de niveaux disponibles : 32 \n\r"
                                       "Passage au niveau suivant : 10 points minimum."));
@@ -17,7 +23,26 @@ void TForm1::FormCreate()
     Image11->hide();
 }
 
-void TForm1::FormClose() {}
+// Closing the window records the round under way (nothing when it has no point).
+void TForm1::FormClose()
+{
+    sauveResultat();
+}
+
+// "Information" only opens its submenu.
 void TForm1::MenuItem1Click() {}
-void TForm1::MenuItem2Click() {}
-void TForm1::MenuItem4Click() {}
+
+// "A propos ..."
+void TForm1::MenuItem2Click()
+{
+    dialogs::message(QStringLiteral("Calimbra, le boulier pour apprendre à lire et à construire "
+                                    "les nombres jusqu'à 10 (2026).\n\r"
+                                    "Contact : calimbra@example.org"));
+}
+
+// "Quitter" of the menu: the round under way is saved first.
+void TForm1::MenuItem4Click()
+{
+    sauveResultat();
+    QCoreApplication::quit();
+}

@@ -1,14 +1,52 @@
-// Round flow: screens, the three timers, the round commands of the menu.
+// Round flow: the screens (player choice, waiting, playing, round over), the
+// three timers and the round commands of the menu. A round is exactly 100
+// ticks of Timer2: it is started only by "Commencer", after the level set-up
+// has put the tick count to 0, and every other way to a new screen stops it.
 
+#include "game/levels.h"
 #include "game/state.h"
+#include "players/paths.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
 #include "ui/tform1.h"
 
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 using namespace calimbra;
 
-void TForm1::jouer() {}
-void TForm1::commenceClick() {}
+// "Jouer": only for a player whose file exists and loaded without a failure.
+void TForm1::BitBtn1Click()
+{
+    if (playerFileExists(joueur) && joueurCharge())
+        jouer();
+}
+
+// The waiting screen for the current level.
+void TForm1::jouer()
+{
+    Timer2->stop();
+    leniveau();
+    commence->show();
+    Entree->hide();
+    BitBtn1->setEnabled(false);
+    dejaEnregistre = 0;
+}
+
+// "Commencer": the level is applied again, so the round starts from 0 points
+// and 0 ticks.
+void TForm1::commenceClick()
+{
+    commence->hide();
+    dejaEnregistre = 0;
+    leniveau();
+    BitBtn5->setEnabled(true);
+    Timer2->start();
+    Timer3->stop();
+    proposer();
+}
 
 void TForm1::proposer()
 {
@@ -26,7 +64,24 @@ void TForm1::Timer1Timer()
     ++tops;
 }
 
-void TForm1::Timer2Timer() {}
+// One tick of the round clock. The 100th ends the round: both round timers
+// stop before the message is shown, so nothing of the round can happen while
+// it is open, and the result is saved once it is closed.
+void TForm1::Timer2Timer()
+{
+    ++compteurTemps;
+    gaugeProgress(compteurTemps);
+    lescore(points);
+    if (compteurTemps == ticksPerRound) {
+        Timer2->stop();
+        Timer3->stop();
+        Edit1->setEnabled(false);
+        BitBtn5->setEnabled(false);
+        dialogs::message(QStringLiteral("C'est fini pour cette fois."));
+        Fini->show();
+        sauveResultat();
+    }
+}
 
 // The pause after a right answer: the next exercise comes at the 5th tick.
 void TForm1::Timer3Timer()
@@ -38,10 +93,66 @@ void TForm1::Timer3Timer()
     }
 }
 
-void TForm1::BitBtn1Click() {}
-void TForm1::BitBtn2Click() {}
-void TForm1::BitBtn3Click() {}
-void TForm1::BitBtn4Click() {}
-void TForm1::MenuItem5Click() {}
-void TForm1::MenuItem7Click() {}
-void TForm1::MenuItem6Click() {}
+// "Continuer": the next round, at the level decided when the last one ended.
+void TForm1::BitBtn2Click()
+{
+    Fini->hide();
+    jouer();
+}
+
+// "Autre joueur"
+void TForm1::BitBtn3Click()
+{
+    Fini->hide();
+    Entree->show();
+}
+
+// "Quitter" of the end-of-round panel: the round was saved when it ended.
+void TForm1::BitBtn4Click()
+{
+    QCoreApplication::quit();
+}
+
+// "Changer de joueur": a round broken off with points is saved and judged
+// like a finished one. Not while the end-of-round panel is shown ("Autre
+// joueur" is the way there), nor in the learning mode.
+void TForm1::MenuItem6Click()
+{
+    if (!Fini->isHidden() || modeApprentissage != 0)
+        return;
+    Timer2->stop();
+    Timer3->stop();
+    Edit1->setEnabled(false);
+    BitBtn5->setEnabled(false);
+    sauveResultat();
+    Fini->hide();
+    Entree->show();
+    commence->hide();
+}
+
+// "Niveau précédent" / "Niveau suivant". The bound is tested before the save,
+// and the save itself raises the level of a round holding 10 points or more.
+void TForm1::changeLevel(int step)
+{
+    if (!Entree->isHidden() || modeApprentissage != 0)
+        return;
+    const bool canChange = step < 0 ? niveau > 1 : niveau < levelCount;
+    if (canChange) {
+        Edit1->setEnabled(false);
+        BitBtn5->setEnabled(false);
+        sauveResultat();
+        niveau += step;
+        jouer();
+    }
+    Fini->hide();
+}
+
+void TForm1::MenuItem5Click()
+{
+    changeLevel(-1);
+}
+
+void TForm1::MenuItem7Click()
+{
+    changeLevel(+1);
+}

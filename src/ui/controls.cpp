@@ -5,8 +5,11 @@
 
 void TShape::setBrushColor(const QColor &color)
 {
+    const bool changed = color != m_brush;
     m_brush = color;
     update();
+    if (changed)
+        emit brushColorChanged(color);
 }
 
 void TShape::setPenColor(const QColor &color)

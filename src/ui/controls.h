@@ -22,6 +22,9 @@ public:
     QColor penColor() const { return m_pen; }
     void setPenColor(const QColor &color);
 
+signals:
+    void brushColorChanged(const QColor &color);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -123,6 +123,29 @@ const Design design[] = {
 };
 #undef M
 
+// What a screen reader says of the controls whose text does not tell it. The
+// balls, the five-ball piece and the verdict frame also say their state,
+// which changes as the child plays (abacus and answer code keep it current).
+const std::pair<const char *, const char16_t *> accessibleNames[] = {
+    {"Shape1", u"Cadre de la réponse : pas encore jugée"},
+    {"Barre2", u"Tige du boulier, barre violette au milieu"},
+    {"barre1", u"Tige du boulier, butée violette à gauche"},
+    {"LabelAffichage1", u"Nombre à représenter"},
+    {"Quinte1", u"Pièce de cinq boules"},
+    {"Image11", u"Pouce levé : vérifier les boules"},
+    {"Edit1", u"Ta réponse"},
+    {"Panel3", u"Mode apprentissage"},
+    {"Fini", u"Fin de la partie"},
+    {"Entree", u"Choix du joueur"},
+    {"Label5", u"Activité"},
+    {"gauge", u"Temps et points"},
+    {"Logo1", u"Logo de Calimbra"},
+    {"ComboBox1", u"Qui joue ?"},
+    {"Edit2", u"Nom du nouveau joueur"},
+    {"ListBox1", u"Fiche du joueur"},
+    {"ListBox2", u"Dossiers"},
+};
+
 QColor rgb(quint32 value)
 {
     return QColor::fromRgb(QRgb(value | 0xFF000000u));
@@ -236,6 +259,11 @@ void TForm1::buildDesign()
         w->setVisible(!(d.flags & Hidden));
         w->setEnabled(!(d.flags & Disabled));
     }
+
+    for (const auto &[name, spoken] : accessibleNames)
+        parents.value(QString::fromLatin1(name))->setAccessibleName(QString::fromUtf16(spoken));
+    for (int i = 1; i <= 10; ++i)
+        ball(i)->setAccessibleName(QStringLiteral("Boule %1").arg(i));
 
     // The menu bar MainMenu1.
     QMenuBar *bar = menuBar();

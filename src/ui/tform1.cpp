@@ -94,6 +94,14 @@ void TForm1::bindEvents()
     bind(Button10, &QPushButton::clicked, &TForm1::Button10Click);
     bind(Button11, &QPushButton::clicked, &TForm1::Button11Click);
 
+    // The verdict frame tells its verdict to a screen reader.
+    connect(Shape1, &TShape::brushColorChanged, this, [this](const QColor &c) {
+        const QString verdict = c == QColor(0x00, 0xFF, 0x00)   ? QStringLiteral("juste")
+                                : c == QColor(0xFF, 0x78, 0x00) ? QStringLiteral("fausse")
+                                                                : QStringLiteral("pas encore jugée");
+        Shape1->setAccessibleName(QStringLiteral("Cadre de la réponse : ") + verdict);
+    });
+
     bind(Timer1, &QTimer::timeout, &TForm1::Timer1Timer);
     bind(Timer2, &QTimer::timeout, &TForm1::Timer2Timer);
     bind(Timer3, &QTimer::timeout, &TForm1::Timer3Timer);

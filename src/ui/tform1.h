@@ -206,6 +206,8 @@ private:
     void bindEvents();
     void reportFailure(const std::exception &e);
     void ballClick(TImage *piece);
+    void choisirBoulier(int kind, QPushButton *button);   // learning panel: kind 1..3
+    void changeLevel(int step);                           // -1 or +1, from the menu
 };
 
 // The main window instance, set while it exists.
