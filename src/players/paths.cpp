@@ -47,7 +47,8 @@ QString playerFilePath(const QString &name)
 
 bool playerFileExists(const QString &name)
 {
-    if (name.isEmpty() || name == u"." || name == u".." || name.contains(QLatin1Char('/')))
+    if (name.isEmpty() || name == u"." || name == u".." || name.contains(QLatin1Char('/'))
+        || name.contains(QChar::Null))
         return false;
     // lstat, not stat: a link is an entry of the folder even when it leads
     // nowhere, and a new player must never be written through it.

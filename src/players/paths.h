@@ -22,7 +22,8 @@ QString playerFilePath(const QString &name);
 // True when any entry (a folder, a dangling link, a FIFO included) exists at
 // the player file path of the name. False without looking for a name that
 // contains "/" and for "", "." and "..", which would name the data folder or
-// its parent rather than a file inside it.
+// its parent rather than a file inside it, and for a name holding a NUL
+// character, which the system would cut short into another name.
 bool playerFileExists(const QString &name);
 
 } // namespace calimbra

@@ -62,8 +62,8 @@ void TForm1::Toutdebut()
 }
 
 // "Inscrire": registers the name typed in Edit2. The empty text, a single
-// blank, the placeholder, "." and ".." and a name already taken (a folder's
-// name included) are refused silently; a name with "/" or one too long for
+// blank, the placeholder, "." and "..", a name holding a NUL and a name
+// already taken (a folder's name included) are refused silently; a name with "/" or one too long for
 // a player file is refused with a message. Edit2 keeps its text.
 void TForm1::Button5Click()
 {
@@ -75,7 +75,9 @@ void TForm1::Button5Click()
                                         "Écris ton nom sans ce caractère."));
         return;
     }
-    if (name == u"." || name == u"..")
+    // Never players: "." and ".." name folders, and a NUL would cut the
+    // name short on disk.
+    if (name == u"." || name == u".." || name.contains(QChar::Null))
         return;
     if (playerPathTooLong(name)) {
         dialogs::message(QStringLiteral("Ce nom est trop long.\n\r"

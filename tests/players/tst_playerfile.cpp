@@ -162,6 +162,7 @@ void TestPlayerFile::playerFileExistsForAnyEntryButNeverOutsideTheFolder_data()
     QTest::newRow("empty") << "" << false;
     QTest::newRow("dot") << "." << false;
     QTest::newRow("dot dot") << ".." << false;
+    QTest::newRow("cut short by a NUL") << QStringLiteral("Zoé") + QChar::Null + QStringLiteral("x") << false;
 }
 
 void TestPlayerFile::playerFileExistsForAnyEntryButNeverOutsideTheFolder()

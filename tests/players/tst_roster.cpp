@@ -162,6 +162,7 @@ void TestRoster::registrationRefuses_data()
     QTest::newRow("folder's name") << "Classe" << QString();
     QTest::newRow("dot") << "." << QString();
     QTest::newRow("dot dot") << ".." << QString();
+    QTest::newRow("cut short by a NUL") << QStringLiteral("Zo") + QChar::Null + QStringLiteral("x") << QString();
     QTest::newRow("a/b") << "a/b" << slashMessage;
     QTest::newRow("../x") << "../x" << slashMessage;
     QTest::newRow("into a folder") << "Classe/x" << slashMessage;
