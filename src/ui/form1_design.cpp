@@ -260,6 +260,10 @@ void TForm1::buildDesign()
         w->setEnabled(!(d.flags & Disabled));
     }
 
+    // "Vérifier" is reached with Tab but does not take the focus when clicked:
+    // the child goes on typing in the answer field.
+    BitBtn5->setFocusPolicy(Qt::TabFocus);
+
     for (const auto &[name, spoken] : accessibleNames)
         parents.value(QString::fromLatin1(name))->setAccessibleName(QString::fromUtf16(spoken));
     for (int i = 1; i <= 10; ++i)

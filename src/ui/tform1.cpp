@@ -120,8 +120,10 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         // The typed characters go through Edit1KeyPress, which may discard
         // them; keys that type nothing (arrows, Home, Delete) are not
         // characters and pass untouched.
-        const QString text = static_cast<QKeyEvent *>(event)->text();
-        if (text.isEmpty() || text == QStringLiteral("\x7f"))
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QString text = key->text();
+        if (text.isEmpty() || text == QStringLiteral("\x7f") || key->key() == Qt::Key_Tab
+            || key->key() == Qt::Key_Backtab)
             return false;
         bool discard = false;
         for (QChar c : text) {
@@ -138,8 +140,12 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+// When the round under way could not be saved and the user chose to go on,
+// the window stays open: closing would lose that round for good.
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    guarded([this] { FormClose(); });
-    event->accept();
+    if (guarded([this] { FormClose(); }))
+        event->accept();
+    else
+        event->ignore();
 }

@@ -30,13 +30,16 @@ public:
     // Runs one handler as the event loop would: a calimbra::Failure (or any
     // other exception) stops the handler where it was thrown and reaches the
     // application-wide error dialog; it never unwinds into Qt.
+    // Returns false when the handler failed.
     template <typename F>
-    void guarded(F &&handler)
+    bool guarded(F &&handler)
     {
         try {
             handler();
+            return true;
         } catch (const std::exception &e) {
             reportFailure(e);
+            return false;
         }
     }
 

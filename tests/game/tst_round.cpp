@@ -73,6 +73,7 @@ private slots:
     void levelCommandsKeepTheirBounds();
     void quittingSavesTheRoundUnderWay_data();
     void quittingSavesTheRoundUnderWay();
+    void closingStaysOpenWhenTheSaveFails();
 
 private:
     DialogRecorder dialogs;
@@ -268,5 +269,23 @@ void TestRound::quittingSavesTheRoundUnderWay()
     QCOMPARE(fileLines(QStringLiteral("Zoé")), after);
 }
 
+// A round that cannot be saved is not thrown away by closing the window: the
+// error is shown and, when the user goes on, the window stays open.
+void TestRound::closingStaysOpenWhenTheSaveFails()
+{
+    TForm1 form;
+    startRound(form, QStringLiteral("Zoé"), 3);
+    scoreOnce(form);
+    const QString path = playerFilePath(QStringLiteral("Zoé"));
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkdir(path));   // the save cannot replace a folder
+    form.show();
+    QVERIFY(!form.close());
+    QCOMPARE(dialogs.errors.size(), 1);
+    QVERIFY(form.isVisible());
+    QCOMPARE(points, 1);
+}
+
 QTEST_MAIN(TestRound)
 #include "tst_round.moc"
+

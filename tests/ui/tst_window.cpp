@@ -30,6 +30,7 @@ private slots:
     void stackingPutsBallsOverTheRodAndPanelsOverAll();
     void menuBarHoldsEveryEntry();
     void timersAreSetUp();
+    void keyboardStaysWithTheAnswerField();
 
     void gaugeDrawsTheElapsedTime_data();
     void gaugeDrawsTheElapsedTime();
@@ -162,6 +163,22 @@ void TestWindow::timersAreSetUp()
     QCOMPARE(form.Timer2->timerType(), Qt::PreciseTimer);
     QVERIFY(!form.Timer3->isActive());
     QCOMPARE(form.Timer3->interval(), 250);
+}
+
+// Tab leaves the answer field (it is not a character to filter), and
+// clicking "Vérifier" leaves the typing cursor in the field.
+void TestWindow::keyboardStaysWithTheAnswerField()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Entree->hide();
+    form.BitBtn5->setEnabled(true);
+    form.Edit1->setFocus();
+    QTest::mouseClick(form.BitBtn5, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), form.Edit1);
+    QTest::keyClick(form.Edit1, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != form.Edit1);
 }
 
 void TestWindow::gaugeDrawsTheElapsedTime_data()
