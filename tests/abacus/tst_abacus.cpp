@@ -1,6 +1,7 @@
 // The abacus at rest and the standard display of 0..10 in each kind: every
 // piece's place and state mark, read back from the pictures themselves.
 
+#include "common/abacusplaces.h"
 #include "common/dialogrecorder.h"
 #include "game/state.h"
 #include "ui/controls.h"
@@ -13,11 +14,7 @@
 using namespace calimbra;
 
 namespace {
-// The places of ball i (index i - 1), as the abacus is drawn.
-const int kind1Active[] = {76, 122, 168, 214, 260, 306, 352, 398, 444, 490};
-const int kind1Inactive[] = {303, 349, 395, 441, 487, 533, 579, 625, 671, 717};
-const int middleActive[] = {188, 234, 280, 326, 372, 430, 476, 522, 568, 614};
-const int middleInactive[] = {76, 122, 168, 214, 260, 533, 579, 625, 671, 717};
+using namespace places;
 
 bool expectedActive(int kind, int n, int ball)
 {

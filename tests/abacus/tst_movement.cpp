@@ -2,6 +2,7 @@
 // other side of the rod, on each abacus kind; nothing moves while the balls
 // are fixed or while the end-of-round panel or "Commencer" is shown.
 
+#include "common/abacusplaces.h"
 #include "common/dialogrecorder.h"
 #include "game/state.h"
 #include "ui/controls.h"
@@ -14,11 +15,7 @@
 using namespace calimbra;
 
 namespace {
-// The places of ball i (index i - 1).
-const int kind1Active[] = {76, 122, 168, 214, 260, 306, 352, 398, 444, 490};
-const int kind1Inactive[] = {303, 349, 395, 441, 487, 533, 579, 625, 671, 717};
-const int middleActive[] = {188, 234, 280, 326, 372, 430, 476, 522, 568, 614};
-const int middleInactive[] = {76, 122, 168, 214, 260, 533, 579, 625, 671, 717};
+using namespace places;
 
 constexpr int quinte = 11;
 
