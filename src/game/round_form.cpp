@@ -30,6 +30,7 @@ void TForm1::jouer()
     Timer2->stop();
     leniveau();
     commence->show();
+    commence->setFocus();   // the window's default button: Enter starts the round
     Entree->hide();
     BitBtn1->setEnabled(false);
     dejaEnregistre = 0;

@@ -179,6 +179,12 @@ void TestWindow::keyboardStaysWithTheAnswerField()
     QCOMPARE(QApplication::focusWidget(), form.Edit1);
     QTest::keyClick(form.Edit1, Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != form.Edit1);
+
+    // On the waiting screen Enter starts the round.
+    form.jouer();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(form.commence->isHidden());
+    QVERIFY(form.Timer2->isActive());
 }
 
 void TestWindow::gaugeDrawsTheElapsedTime_data()
