@@ -1,9 +1,11 @@
 #include "ui/timage.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QSvgRenderer>
 #include <algorithm>
 
@@ -44,14 +46,16 @@ int TCanvas::textHeight(const QString &) const
 }
 
 namespace {
-// One parsed renderer per picture, shared by every control showing it.
+// One parsed renderer per picture, shared by every control showing it. The
+// renderers belong to the application, which deletes them when it ends; the
+// cache then forgets them.
 QSvgRenderer *rendererFor(const QString &resource)
 {
-    static QHash<QString, QSvgRenderer *> cache;
-    auto it = cache.find(resource);
-    if (it == cache.end())
-        it = cache.insert(resource, new QSvgRenderer(resource));
-    return it.value();
+    static QHash<QString, QPointer<QSvgRenderer>> cache;
+    QPointer<QSvgRenderer> &renderer = cache[resource];
+    if (!renderer)
+        renderer = new QSvgRenderer(resource, QCoreApplication::instance());
+    return renderer;
 }
 } // namespace
 
