@@ -36,7 +36,7 @@ void TForm1::MenuItem1Click() {}
 void TForm1::MenuItem2Click()
 {
     dialogs::message(QStringLiteral("Calimbra, le boulier pour apprendre à lire et à construire "
-                                    "les nombres jusqu'à 10 (2026).\n\r"
+                                    "les nombres jusqu'à 10, par l'équipe Calimbra (2026).\n\r"
                                     "Contact : calimbra@example.org"));
 }
 
@@ -44,5 +44,5 @@ void TForm1::MenuItem2Click()
 void TForm1::MenuItem4Click()
 {
     sauveResultat();
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);   // ends the event loop without closing (and saving) again
 }

@@ -111,7 +111,7 @@ void TForm1::BitBtn3Click()
 // "Quitter" of the end-of-round panel: the round was saved when it ended.
 void TForm1::BitBtn4Click()
 {
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);   // ends the event loop without closing (and saving) again
 }
 
 // "Changer de joueur": a round broken off with points is saved and judged

@@ -55,6 +55,9 @@ void TForm1::enregistrer(const QString &fileName, const QString &resultLine)
 {
     if (points != 0 && joueur != u"null" && dejaEnregistre != 1 && m_joueurCharge) {
         writeFileSafely(dataFolder() + fileName, savedPlayerFile(niveau, ListBox1->items(), resultLine));
+        // The reload is of the player just saved, even when a registration
+        // since the load has put "Qui joue ?" back into the combo box.
+        ComboBox1->setEditText(joueur);
         chargeinfos();
     }
     dejaEnregistre = 1;

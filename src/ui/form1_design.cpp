@@ -248,6 +248,9 @@ void TForm1::buildDesign()
         } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
+            // The text shown is the text typed: no completion, which would fill
+            // in a longer name, or another one differing only by case.
+            combo->setCompleter(nullptr);
             setColour(combo, QPalette::Base, d.colour);
             setColour(combo, QPalette::Text, d.fontColour);
             combo->setEditText(text);

@@ -43,6 +43,7 @@ void TestStartup::aboutShowsTwoLines()
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[0].contains(QStringLiteral("Calimbra")));
     QVERIFY(lines[0].contains(QStringLiteral("2026")));
+    QVERIFY(lines[0].contains(QStringLiteral("par l'équipe Calimbra")));
     QVERIFY(lines[1].contains(QLatin1Char('@')));
 }
 

@@ -74,6 +74,7 @@ private slots:
     void quittingSavesTheRoundUnderWay_data();
     void quittingSavesTheRoundUnderWay();
     void closingStaysOpenWhenTheSaveFails();
+    void registeringAnotherPlayerKeepsSavingTheOneWhoPlays();
 
 private:
     DialogRecorder dialogs;
@@ -284,6 +285,32 @@ void TestRound::closingStaysOpenWhenTheSaveFails()
     QCOMPARE(dialogs.errors.size(), 1);
     QVERIFY(form.isVisible());
     QCOMPARE(points, 1);
+}
+
+// Registering a new player puts "Qui joue ?" back in the combo box while the
+// player loaded before is still the one who plays: that player's rounds are
+// still saved, into that player's file, round after round.
+void TestRound::registeringAnotherPlayerKeepsSavingTheOneWhoPlays()
+{
+    TForm1 form;
+    form.inscrit(QStringLiteral("Zoé"), QStringLiteral("3"), dataFolder());
+    form.ComboBox1->setEditText(QStringLiteral("Zoé"));
+    form.chargeinfos();
+    form.Edit2->setText(QStringLiteral("Adam"));
+    form.Button5Click();
+    QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
+
+    for (int round = 0; round < 2; ++round) {
+        round == 0 ? form.BitBtn1Click() : form.BitBtn2Click();
+        form.commenceClick();
+        scoreOnce(form);
+        for (int tick = 0; tick < 100; ++tick)
+            form.Timer2Timer();
+        QCOMPARE(joueur, QStringLiteral("Zoé"));
+    }
+    QCOMPARE(fileLines(QStringLiteral("Zoé")).size(), 5);
+    QCOMPARE(fileLines(QStringLiteral("Adam")).size(), 3);
+    QVERIFY(!QFile::exists(playerFilePath(QStringLiteral("Qui joue ?"))));
 }
 
 QTEST_MAIN(TestRound)

@@ -66,6 +66,7 @@ private slots:
     void registrationRefuses();
     void registrationThatCannotWriteShowsTheSystemText();
     void doubleClickEmptiesTheNameFieldAndFocusesIt();
+    void typedNameIsLoadedAsTyped();
     void homeFolderComesFromTheEnvironmentOnce_data();
     void homeFolderComesFromTheEnvironmentOnce();
     void rosterLivesUnderTempWhenHomeIsUnset();
@@ -224,6 +225,32 @@ void TestRoster::doubleClickEmptiesTheNameFieldAndFocusesIt()
     QTest::mouseDClick(form.Edit2, Qt::LeftButton);
     QCOMPARE(form.Edit2->text(), QString());
     QVERIFY(form.Edit2->hasFocus());
+}
+
+// What the child types is what is loaded: no completion fills in a longer
+// name, or a name that differs only by case, behind the child's back.
+void TestRoster::typedNameIsLoadedAsTyped()
+{
+    DialogRecorder dialogs;
+    writeBytes(playerFilePath(QStringLiteral("Zoé")), brandNewFile);
+    writeBytes(playerFilePath(QStringLiteral("Lea")), "Ton niveau :\n3\nTes r\xc3\xa9sultats :\n");
+    writeBytes(playerFilePath(QStringLiteral("lea")), "Ton niveau :\n7\nTes r\xc3\xa9sultats :\n");
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QLineEdit *text = form.ComboBox1->lineEdit();
+    text->clear();
+    text->setFocus();
+    QTest::keyClicks(text, "Zo");
+    QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("Zo"));
+    QCOMPARE(joueur, QStringLiteral("Zo"));
+
+    text->clear();
+    QTest::keyClicks(text, "lea");
+    QTest::keyClick(text, Qt::Key_Return);
+    QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("lea"));
+    QCOMPARE(joueur, QStringLiteral("lea"));
+    QCOMPARE(niveau, 7);
 }
 
 void TestRoster::homeFolderComesFromTheEnvironmentOnce_data()

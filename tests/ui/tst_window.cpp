@@ -120,8 +120,8 @@ void TestWindow::stackingPutsBallsOverTheRodAndPanelsOverAll()
 {
     TForm1 form;
     const QPoint onBall = form.Image10->geometry().center();
-    QCOMPARE(form.client->childAt(onBall), form.Entree->childAt(onBall - form.Entree->pos())
-                                               ? form.client->childAt(onBall) : form.Entree);
+    QWidget *covering = form.client->childAt(onBall);
+    QVERIFY(covering == form.Entree || form.Entree->isAncestorOf(covering));
     form.Entree->hide();
     QCOMPARE(form.client->childAt(onBall), form.Image10);
     form.Fini->show();
