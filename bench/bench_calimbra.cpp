@@ -1,0 +1,364 @@
+// The in-process benchmarks of Calimbra, driven through the window's own
+// handlers as the event loop would call them:
+//
+//   bench_calimbra files    chargeinfos and enregistrer at 1,000 / 10,000 /
+//                           100,000 result lines, each against the raw
+//                           reading (or writing and syncing) of the same bytes
+//   bench_calimbra roster   Toutdebut with 10,000 players in the data folder
+//   bench_calimbra input    a click on a ball, a digit typed in Edit1: a real
+//                           event sent through QApplication::notify, timed to
+//                           the end of its handler
+//   bench_calimbra clock    a real round clock at 500 ms run for 100 ticks
+//
+// Every figure is printed as "BENCH <name> <value>". The program makes its
+// own temporary home folder before anything reads HOME, so it never touches
+// a real player's file. Run it offscreen (QT_QPA_PLATFORM=offscreen).
+
+#include "app/application.h"
+#include "common/dialogrecorder.h"
+#include "game/state.h"
+#include "players/paths.h"
+#include "players/playerfile.h"
+#include "ui/controls.h"
+#include "ui/tform1.h"
+#include "ui/timage.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace calimbra;
+
+namespace {
+
+volatile qsizetype sink; // keeps the baselines' results alive
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+template <typename F>
+double elapsedMs(F &&work)
+{
+    QElapsedTimer t;
+    t.start();
+    work();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+void figure(const char *name, double value, int decimals = 1)
+{
+    std::printf("BENCH %s %.*f\n", name, decimals, value);
+    std::fflush(stdout);
+}
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// "Ton niveau :", 5, "Tes résultats :", then `results` dated result lines of
+// varied levels, ranges and points.
+QByteArray playerFileOf(int results)
+{
+    QByteArray bytes = newPlayerFile(QStringLiteral("5"));
+    bytes.reserve(bytes.size() + qsizetype(results) * 52);
+    const QDate first(2009, 1, 3);
+    for (int i = 0; i < results; ++i)
+        bytes += resultLine(first.addDays(i % 4000), 1 + i % 32, i % 5, 5 + i % 6, 1 + i % 20).toUtf8() + '\n';
+    return bytes;
+}
+
+void writeRaw(const QByteArray &path, const QByteArray &bytes, bool sync)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || ::write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size()
+        || (sync && ::fsync(fd) != 0) || ::close(fd) != 0) {
+        std::perror(path.constData());
+        std::exit(1);
+    }
+}
+
+// A registered player named "Bench", chosen, at the given level.
+void choosePlayer(TForm1 &form, int level)
+{
+    writeFileSafely(playerFilePath(QStringLiteral("Bench")), newPlayerFile(QString::number(level)));
+    form.ComboBox1->setEditText(QStringLiteral("Bench"));
+    form.chargeinfos();
+}
+
+// ---- files ----
+
+void benchFiles()
+{
+    DialogRecorder dialogs;
+    TForm1 form;
+    form.show();
+    settle();
+    const QString path = playerFilePath(QStringLiteral("Bench"));
+    const QByteArray nativePath = QFile::encodeName(path);
+    const QByteArray rawCopy = QFile::encodeName(homeFolder() + QStringLiteral("raw-copy"));
+
+    for (const int results : {1000, 10000, 100000}) {
+        const char *label = results == 1000 ? "1k" : results == 10000 ? "10k" : "100k";
+        const int reps = results >= 100000 ? 15 : 41;
+        const QByteArray bytes = playerFileOf(results);
+        writeRaw(nativePath, bytes, false);
+        form.ComboBox1->setEditText(QStringLiteral("Bench"));
+
+        // Loading: chargeinfos with the list filled, against reading the
+        // same bytes and splitting them into lines.
+        std::vector<double> load, rawLoad;
+        form.chargeinfos();
+        settle();
+        for (int i = 0; i < reps; ++i) {
+            rawLoad.push_back(elapsedMs([&] {
+                QFile file(path);
+                if (!file.open(QIODevice::ReadOnly))
+                    std::exit(1);
+                const QList<QByteArray> lines = file.readAll().split('\n');
+                sink = lines.size();
+            }));
+            load.push_back(elapsedMs([&] { form.chargeinfos(); }));
+            settle();
+        }
+        if (!form.joueurCharge() || form.ListBox1->count() != results + 3 || niveau != 5) {
+            std::fprintf(stderr, "load of %d results went wrong\n", results);
+            std::exit(1);
+        }
+
+        // Saving: enregistrer (the safe save, synced, then the reload),
+        // against writing and syncing the same bytes.
+        std::vector<double> save, rawSave;
+        const QString line = resultLine(QDate(2026, 3, 14), 5, 0, 7, 12);
+        for (int i = 0; i < reps; ++i) {
+            points = 12;
+            dejaEnregistre = 0;
+            const QByteArray saved = savedPlayerFile(niveau, form.ListBox1->items(), line);
+            rawSave.push_back(elapsedMs([&] { writeRaw(rawCopy, saved, true); }));
+            save.push_back(elapsedMs([&] { form.enregistrer(QStringLiteral("Bench"), line); }));
+            settle();
+        }
+        if (!dialogs.errors.isEmpty() || form.ListBox1->count() != results + 3 + reps) {
+            std::fprintf(stderr, "save of %d results went wrong\n", results);
+            std::exit(1);
+        }
+
+        const QByteArray name = label;
+        figure("load" + name + "_ms", median(load), 2);
+        figure("load" + name + "_raw_ms", median(rawLoad), 2);
+        figure("load" + name + "_ratio", median(load) / median(rawLoad), 2);
+        figure("save" + name + "_ms", median(save), 2);
+        figure("save" + name + "_raw_ms", median(rawSave), 2);
+        figure("save" + name + "_ratio", median(save) / median(rawSave), 2);
+    }
+}
+
+// ---- roster ----
+
+void benchRoster()
+{
+    DialogRecorder dialogs;
+    const QString folder = dataFolder();
+    QDir().mkpath(folder);
+    const char16_t *const firstNames[] = {u"Zoé", u"émile", u"Léa", u"Hugo", u"Chloé", u"Noah",
+                                          u"Inès", u"Jules", u"Manon", u"Louis", u"Éva", u"adam",
+                                          u"Jade", u"Gabriel", u"Lina", u"Raphaël", u"Mila", u"Arthur"};
+    const QByteArray content = newPlayerFile(QStringLiteral("1"));
+    constexpr int players = 10000;
+    for (int i = 0; i < players; ++i) {
+        const QString name = QString::fromUtf16(firstNames[i % std::size(firstNames)])
+            + QStringLiteral(" %1").arg(i);
+        writeRaw(QFile::encodeName(folder + name), content, false);
+    }
+
+    TForm1 form;   // its creation fills the roster once
+    form.show();
+    settle();
+    std::vector<double> times;
+    for (int i = 0; i < 11; ++i) {
+        times.push_back(elapsedMs([&] { form.Toutdebut(); }));
+        settle();
+    }
+    if (form.ComboBox1->count() != players) {
+        std::fprintf(stderr, "the roster holds %d names\n", form.ComboBox1->count());
+        std::exit(1);
+    }
+    figure("roster10k_ms", median(times), 2);
+}
+
+// ---- input ----
+
+// Median microseconds from sending press and release to the end of their
+// handling, over clicks on the balls in turn. Every click moves the ball
+// clicked to the other side, so its mark changes.
+double clickMicroseconds(TForm1 &form)
+{
+    std::vector<double> times;
+    for (int i = 0; i < 2000; ++i) {
+        TImage *ball = form.ball(1 + i % 10);
+        const QString mark = ball->hint();
+        const QPointF local(ball->width() / 2.0, ball->height() / 2.0);
+        const QPointF scene = ball->mapTo(&form, local);
+        const QPointF global = ball->mapToGlobal(local);
+        QMouseEvent press(QEvent::MouseButtonPress, local, scene, global, Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, scene, global, Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        times.push_back(1000.0 * elapsedMs([&] {
+            QCoreApplication::sendEvent(ball, &press);
+            QCoreApplication::sendEvent(ball, &release);
+        }));
+        if (ball->hint() == mark) {
+            std::fprintf(stderr, "a click on ball %d moved nothing\n", 1 + i % 10);
+            std::exit(1);
+        }
+        settle();
+    }
+    return median(times);
+}
+
+// Median microseconds from sending a digit's key press and release to Edit1
+// to the end of their handling; the field is emptied between digits.
+double keyMicroseconds(TForm1 &form)
+{
+    std::vector<double> times;
+    for (int i = 0; i < 2000; ++i) {
+        const int digit = i % 10;
+        const QString text(QChar(u'0' + digit));
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + digit, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_0 + digit, Qt::NoModifier, text);
+        times.push_back(1000.0 * elapsedMs([&] {
+            QCoreApplication::sendEvent(form.Edit1, &press);
+            QCoreApplication::sendEvent(form.Edit1, &release);
+        }));
+        form.Edit1->clear();
+        settle();
+    }
+    return median(times);
+}
+
+void benchInput()
+{
+    DialogRecorder dialogs;
+    TForm1 form;
+    form.show();
+    settle();
+
+    // Level 2: "representer" on the first abacus, every ball on the rod.
+    choosePlayer(form, 2);
+    form.BitBtn1Click();
+    form.commenceClick();
+    form.Timer2->stop();
+    settle();
+    if (activite != u"representer" || !boulesMobiles) {
+        std::fprintf(stderr, "level 2 is not a \"representer\" exercise\n");
+        std::exit(1);
+    }
+    const double click = clickMicroseconds(form);
+
+    // Level 1: "lire", the answer typed in Edit1.
+    form.MenuItem6Click();
+    choosePlayer(form, 1);
+    form.BitBtn1Click();
+    form.commenceClick();
+    form.Timer2->stop();
+    settle();
+    const double key = keyMicroseconds(form);
+    QKeyEvent last(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    QCoreApplication::sendEvent(form.Edit1, &last);
+    if (form.Edit1->text() != u"7" || !dialogs.errors.isEmpty()) {
+        std::fprintf(stderr, "typing in Edit1 went wrong: \"%s\"\n", qPrintable(form.Edit1->text()));
+        std::exit(1);
+    }
+    figure("click_us", click, 1);
+    figure("key_us", key, 1);
+}
+
+// ---- clock ----
+
+void benchClock()
+{
+    TForm1 form;
+    form.show();
+    settle();
+    choosePlayer(form, 1);
+    form.BitBtn1Click();
+
+    QEventLoop loop;
+    QElapsedTimer round;
+    qint64 endNs = -1;
+    dialogs::setMessageHandler([&](const QString &text) {
+        if (text == u"C'est fini pour cette fois.") {
+            endNs = round.nsecsElapsed();
+            loop.quit();
+        }
+    });
+    dialogs::setErrorHandler([](const QString &text) {
+        std::fprintf(stderr, "error: %s\n", qPrintable(text));
+        return true;
+    });
+    if (form.Timer2->interval() != 500) {
+        std::fprintf(stderr, "level 1 does not tick at 500 ms\n");
+        std::exit(1);
+    }
+    round.start();
+    form.commenceClick();
+    loop.exec();
+    dialogs::setMessageHandler({});
+    dialogs::setErrorHandler({});
+    if (compteurTemps != 100 || endNs < 0) {
+        std::fprintf(stderr, "the round ended after %d ticks\n", compteurTemps);
+        std::exit(1);
+    }
+    const double ms = double(endNs) / 1e6;
+    figure("round_ms", ms, 1);
+    figure("round_error_ms", std::abs(ms - 50000.0), 1);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", QFile::encodeName(home.path()));
+
+    CalimbraApplication app(argc, argv);
+    if (mode == "files")
+        benchFiles();
+    else if (mode == "roster")
+        benchRoster();
+    else if (mode == "input")
+        benchInput();
+    else if (mode == "clock")
+        benchClock();
+    else {
+        std::fprintf(stderr, "usage: %s files|roster|input|clock\n", argv[0]);
+        return 2;
+    }
+    return 0;
+}
