@@ -12,9 +12,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,6 +69,35 @@ public:
 private:
     int m_fd;
 };
+
+// A save's temporary file: this prefix, the saving process's id, "-", a
+// random hex number.
+constexpr char tempPrefix[] = ".calimbra-save-";
+
+// Removes, from folder, the temporary files of saves whose process no longer
+// runs: a save killed before its rename leaves its file behind. The file of a
+// process still running is its save under way and stays.
+void removeStaleSaves(const QByteArray &nativeFolder)
+{
+    DIR *dir = ::opendir(nativeFolder.constData());
+    if (!dir)
+        return;
+    constexpr std::size_t prefixLength = sizeof tempPrefix - 1;
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (std::strncmp(name, tempPrefix, prefixLength) != 0)
+            continue;
+        char *end = nullptr;
+        errno = 0;
+        const long pid = std::strtol(name + prefixLength, &end, 10);
+        if (end == name + prefixLength || *end != '-' || pid <= 0 || errno != 0)
+            continue;
+        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        ::unlinkat(::dirfd(dir), name, 0);   // never a folder
+    }
+    ::closedir(dir);
+}
 
 } // namespace
 
@@ -202,12 +234,15 @@ void writeFileSafely(const QString &path, const QByteArray &bytes)
     const QString parent = QFileInfo(folder).absolutePath();
     const QByteArray nativeTarget = QFile::encodeName(target);
 
+    const QByteArray nativeParent = QFile::encodeName(parent);
+    removeStaleSaves(nativeParent);
+
     // A fresh name in the parent folder, created exclusively; 0666 lets the
     // umask decide the permissions of a new player's file.
     QByteArray nativeTemp;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        nativeTemp = QFile::encodeName(parent) + "/.calimbra-save-" + QByteArray::number(::getpid())
+        nativeTemp = nativeParent + '/' + tempPrefix + QByteArray::number(::getpid())
             + '-' + QByteArray::number(QRandomGenerator::global()->generate(), 16);
         fd = ::open(nativeTemp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)

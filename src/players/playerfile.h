@@ -66,7 +66,8 @@ QByteArray readPlayerFile(const QString &path);
 // file is synced, then renamed over path, and the folder of path is synced.
 // An existing file keeps its permissions. On any failure the former file is
 // untouched, the temporary file is removed and Failure("<path>: <system
-// text>") is thrown.
+// text>") is thrown. A process killed mid-save leaves its temporary file in
+// the parent folder (never in the players' folder); the next save removes it.
 void writeFileSafely(const QString &path, const QByteArray &bytes);
 
 } // namespace calimbra

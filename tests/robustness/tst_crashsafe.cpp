@@ -1,0 +1,128 @@
+// A save is all or nothing, even when the process dies in the middle of it.
+// A child process rewrites a large player file over and over, between an old
+// and a new content, and is killed with SIGKILL at a random moment; after
+// every kill the file is one of the two contents, whole, and nothing else is
+// in the data folder. What a killed save leaves beside the data folder (its
+// temporary file, in the parent folder) is removed by the next save.
+
+#include "game/errors.h"
+#include "players/paths.h"
+#include "players/playerfile.h"
+#include "players/playerfiles.h"
+
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace calimbra;
+using namespace playerfiles;
+
+namespace {
+
+// "Ton niveau :", the level, "Tes résultats :" and that many result lines.
+QByteArray historyOf(int level, int rounds)
+{
+    QStringList lines{QStringLiteral("Ton niveau :"), QString::number(level), QStringLiteral("Tes résultats :")};
+    for (int i = 0; i < rounds; ++i)
+        lines << resultLine(QDate(2013, 1 + i % 12, 1 + i % 28), 1 + i % 32, 0, 10, i % 15);
+    return savedPlayerFile(level, lines, resultLine(QDate(2014, 6, 5), level, 0, 10, 12));
+}
+
+QString parentFolder()
+{
+    return homeFolder() + QStringLiteral("Apps_Varnel/Eleves");
+}
+
+// Saves old and new in turn until killed; tells the parent through the pipe
+// once it is about to start. Never returns.
+[[noreturn]] void saveForever(int ready, const QString &path, const QByteArray &old, const QByteArray &fresh)
+{
+    const char go = 'g';
+    if (::write(ready, &go, 1) != 1)
+        ::_exit(3);
+    try {
+        for (;;) {
+            writeFileSafely(path, fresh);
+            writeFileSafely(path, old);
+        }
+    } catch (...) {
+        ::_exit(2);
+    }
+}
+
+} // namespace
+
+class TestCrashSafe : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void killedSaveLeavesTheOldOrTheNewFileWhole();
+};
+
+void TestCrashSafe::killedSaveLeavesTheOldOrTheNewFileWhole()
+{
+    const int rounds = 60;
+    const QString name = QStringLiteral("Zoé");
+    const QString path = playerFilePath(name);
+    QVERIFY(QDir().mkpath(dataFolder()));
+    const QByteArray old = historyOf(7, 20000);
+    const QByteArray fresh = historyOf(8, 20001);
+    QVERIFY(old.size() > 1000000);
+
+    // The kills fall over a few saves' time, so every step of a save (write,
+    // sync, rename, folder sync) is hit in some rounds.
+    QElapsedTimer clock;
+    clock.start();
+    writeFileSafely(path, old);
+    const qint64 oneSaveUs = std::max<qint64>(clock.nsecsElapsed() / 1000, 200);
+
+    int newFound = 0;
+    int leftBehind = 0;
+    for (int round = 0; round < rounds; ++round) {
+        int pipe[2];
+        QVERIFY(::pipe(pipe) == 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ::close(pipe[0]);
+            saveForever(pipe[1], path, old, fresh);
+        }
+        ::close(pipe[1]);
+        char go = 0;
+        const bool started = ::read(pipe[0], &go, 1) == 1;
+        ::close(pipe[0]);
+        ::usleep(useconds_t(QRandomGenerator::global()->bounded(4 * oneSaveUs)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(started);
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the child stopped saving before the kill");
+
+        const QByteArray found = readBytes(path);
+        QVERIFY2(found == old || found == fresh,
+                 qPrintable(QStringLiteral("round %1: %2 bytes, neither content").arg(round).arg(found.size())));
+        newFound += found == fresh;
+        QCOMPARE(entries(dataFolder()), QStringList{name});
+        const QStringList parent = entries(parentFolder());
+        leftBehind += parent.size() > 1;
+
+        // The next save (the parent's own) puts the old content back and
+        // clears what the killed one left.
+        writeFileSafely(path, old);
+        QCOMPARE(entries(parentFolder()), QStringList{QStringLiteral("Calimbra1")});
+    }
+    // Some kills came after a whole save: the kills did fall inside the loop.
+    QVERIFY2(newFound > 0, "no kill came after a finished save");
+    qInfo("%d kills survived: %d found the new content, %d the old; %d left a temporary file, removed by the next save",
+          rounds, newFound, rounds - newFound, leftBehind);
+}
+
+QTEST_GUILESS_MAIN(TestCrashSafe)
+#include "tst_crashsafe.moc"
