@@ -1,0 +1,183 @@
+// Fuzz target of the player file: any bytes on disk go through the reader, the
+// line splitter and the level parser as a load does, then through the save's
+// rewrite. Each step is checked against a rule computed here independently,
+// on the raw bytes:
+//  - the reader returns the file's bytes, unchanged;
+//  - the lines are the bytes, less one leading UTF-8 byte-order mark, cut at
+//    LF, CR LF and lone CR, each line decoded on its own (an invalid UTF-8
+//    sequence never swallows a line end, a later U+FEFF is kept as text);
+//  - the level is read exactly when line 2 is an optional sign and decimal
+//    digits whose value fits in 32 bits, and it is that value; otherwise the
+//    error text quotes the line;
+//  - what is loaded and then saved reads back as "Ton niveau :", the level,
+//    the loaded lines from the third on and the result line, and its level
+//    line reads back as the same level.
+// A broken rule aborts, which libFuzzer reports with the input that broke it.
+
+#include "game/errors.h"
+#include "players/playerfile.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace calimbra;
+
+namespace {
+
+std::string g_folder;   // a private temporary folder, removed at exit
+QString g_path;         // the one file every input is written to, inside it
+
+void removeFolder()
+{
+    ::unlink((g_folder + "/input").c_str());
+    ::rmdir(g_folder.c_str());
+}
+
+[[noreturn]] void broken(const char *rule)
+{
+    std::fprintf(stderr, "fuzz_playerfile: broken rule: %s\n", rule);
+    std::abort();
+}
+
+void require(bool holds, const char *rule)
+{
+    if (!holds)
+        broken(rule);
+}
+
+// The bytes cut at LF, CR LF and lone CR, after one leading byte-order mark;
+// a last line without an end counts.
+std::vector<std::string_view> rawLines(std::string_view bytes)
+{
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\n' && bytes[i] != '\r')
+            continue;
+        lines.push_back(bytes.substr(start, i - start));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size())
+        lines.push_back(bytes.substr(start));
+    return lines;
+}
+
+// The level a line holds: "+" or "-" at most once in front, then at least
+// one ASCII digit and nothing else, with a value in INT_MIN..INT_MAX.
+std::optional<int> expectedLevel(std::string_view line)
+{
+    std::size_t i = 0;
+    bool negative = false;
+    if (!line.empty() && (line[0] == '+' || line[0] == '-')) {
+        negative = line[0] == '-';
+        i = 1;
+    }
+    if (i == line.size())
+        return std::nullopt;
+    long long magnitude = 0;
+    for (; i < line.size(); ++i) {
+        if (line[i] < '0' || line[i] > '9')
+            return std::nullopt;
+        magnitude = magnitude * 10 + (line[i] - '0');
+        if (magnitude > 1LL << 31)   // past any 32-bit value: stop before 64 bits overflow
+            return std::nullopt;
+    }
+    const long long value = negative ? -magnitude : magnitude;
+    if (value < INT_MIN || value > INT_MAX)
+        return std::nullopt;
+    return int(value);
+}
+
+// UTF-8 to text, invalid sequences as U+FFFD, a byte-order mark kept as text.
+QString decoded(std::string_view line)
+{
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(line.data(), qsizetype(line.size())));
+}
+
+void writeInput(const uint8_t *data, size_t size)
+{
+    const int fd = ::open(g_path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    require(fd >= 0, "the input file can be created");
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t put = ::write(fd, data + done, size - done);
+        require(put > 0, "the input file can be written");
+        done += size_t(put);
+    }
+    ::close(fd);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    const char *tmp = std::getenv("TMPDIR");
+    g_folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/calimbra-fuzz-XXXXXX";
+    require(::mkdtemp(g_folder.data()) != nullptr, "a temporary folder can be made");
+    g_path = QString::fromLocal8Bit(g_folder.c_str()) + QStringLiteral("/input");
+    std::atexit(removeFolder);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+
+    // The reader gives the bytes back, whatever they are.
+    writeInput(data, size);
+    const QByteArray read = readPlayerFile(g_path);
+    require(std::string_view(read.constData(), size_t(read.size())) == bytes, "the reader returns the file's bytes");
+
+    // The lines are those cut from the bytes, each decoded on its own.
+    const QStringList lines = splitLines(read);
+    const std::vector<std::string_view> raw = rawLines(bytes);
+    require(size_t(lines.size()) == raw.size(), "one line per line end");
+    for (size_t i = 0; i < raw.size(); ++i)
+        require(lines[qsizetype(i)] == decoded(raw[i]), "each line is its own bytes, decoded");
+
+    // The level: read exactly when line 2 is a valid 32-bit whole number.
+    const std::optional<int> expected = raw.size() >= 2 ? expectedLevel(raw[1]) : std::nullopt;
+    const QString levelLine = lines.value(1);
+    std::optional<int> level;
+    try {
+        level = parseLevel(levelLine);
+    } catch (const Failure &failure) {
+        require(failure.text() == QLatin1Char('"') + levelLine + QStringLiteral("\" is an invalid integer"),
+                "a refused level line is quoted in the error");
+    }
+    require(level.has_value() == expected.has_value(), "the level is read exactly when line 2 is a 32-bit number");
+    if (!level)
+        return 0;
+    require(*level == *expected, "the level read is line 2's value");
+
+    // Loaded, then saved: the kept lines read back unchanged.
+    const QString result = resultLine(QDate(2013, 6, 5), *level, 0, 6, 12);
+    const QStringList back = splitLines(savedPlayerFile(*level, lines, result));
+    QStringList wanted{QStringLiteral("Ton niveau :"), QString::number(*level)};
+    if (lines.size() > 2)
+        wanted += lines.mid(2);
+    wanted += result;
+    require(back == wanted, "a saved file reads back as the lines it was made of");
+    require(parseLevel(back[1]) == *level, "the saved level reads back as the same level");
+    return 0;
+}
