@@ -1,0 +1,191 @@
+// A long session in one process: 1,000 rounds driven through the window's
+// handlers, as a child would play them (right and wrong answers, the pause,
+// the 100 ticks, the end-of-round save, "Continuer", "Autre joueur", and
+// rounds broken off by the menu's level and player commands). Throughout:
+// memory stays within a small bound, each round adds at most one line to the
+// player's file, and the level keeps to the rules.
+
+#include "common/dialogrecorder.h"
+#include "game/levels.h"
+#include "game/state.h"
+#include "players/paths.h"
+#include "players/playerfile.h"
+#include "ui/controls.h"
+#include "ui/tform1.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace calimbra;
+
+namespace {
+
+const QString player = QStringLiteral("Zoé");
+
+// Resident memory of this process, in kB.
+qint64 residentKb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * (::sysconf(_SC_PAGESIZE) / 1024) : -1;
+}
+
+qsizetype fileLineCount()
+{
+    QFile file(playerFilePath(player));
+    return file.open(QIODevice::ReadOnly) ? splitLines(file.readAll()).size() : -1;
+}
+
+// From the player choice to the waiting screen, as the child does it.
+void chooseAndPlay(TForm1 &form)
+{
+    form.ComboBox1->setEditText(player);
+    form.ComboBox1Change();
+    form.BitBtn1Click();
+}
+
+// Answers the exercise shown, rightly or not, the way its activity asks.
+void answer(TForm1 &form, bool right)
+{
+    if (activite == u"representer") {
+        const int n = right ? nombre : (nombre == 0 ? 1 : nombre - 1);
+        form.afficherNombreStandard(n);
+        form.Image11Click();
+    } else {
+        form.Edit1->setText(QString::number(right ? nombre : nombre + 1));
+        QChar enter(u'\r');
+        form.Edit1KeyPress(enter);
+    }
+}
+
+bool inPlay(int level)
+{
+    return level >= 1 && level <= levelCount;
+}
+
+} // namespace
+
+class TestSoak : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void thousandRoundsKeepMemoryFileAndLevelInBounds();
+};
+
+void TestSoak::thousandRoundsKeepMemoryFileAndLevelInBounds()
+{
+    const int rounds = 1000;
+    DialogRecorder dialogs;
+    TForm1 form;
+    form.Edit2->setText(player);
+    form.Button5Click();
+    chooseAndPlay(form);
+    QVERIFY(!form.commence->isHidden());
+
+    QRandomGenerator random(20261216);
+    qint64 memoryAtRound1 = 0;
+    qint64 memoryAtRound500 = 0;
+    qsizetype lines = fileLineCount();
+    QCOMPARE(lines, 3);
+    int passedAt32 = 0;
+    int brokenOff = 0;
+
+    for (int round = 1; round <= rounds; ++round) {
+        const QByteArray where = "round " + QByteArray::number(round);
+        QVERIFY2(!form.commence->isHidden(), where.constData());
+        QVERIFY2(inPlay(niveau), where.constData());
+        form.commenceClick();
+        const int played = niveau;
+
+        // Up to 15 right answers, with wrong ones among them; one round in
+        // eight is broken off by a menu command at some tick.
+        const int wanted = random.bounded(16);
+        const int breakAt = random.bounded(8) == 0 ? 1 + random.bounded(99) : 0;
+        const int command = random.bounded(3);   // 0: previous, 1: next, 2: change player
+        int scored = 0;
+        int tick = 0;
+        while (tick < ticksPerRound && !(breakAt && tick == breakAt)) {
+            if (tick % 6 == 0 && scored < wanted) {
+                if (random.bounded(4) == 0)
+                    answer(form, false);
+                answer(form, true);
+                ++scored;
+                for (int i = 0; i < 5; ++i)
+                    form.Timer3Timer();
+            }
+            form.Timer2Timer();
+            ++tick;
+        }
+        QCOMPARE(points, tick == ticksPerRound ? 0 : scored);   // the end of a round saved its points
+
+        const int passed = scored >= 10 ? 1 : 0;
+        passedAt32 += passed && played == levelCount;
+        brokenOff += tick < ticksPerRound;
+        if (tick == ticksPerRound) {
+            // The round ended: the message, then the save; 33 only after 32 passed.
+            QCOMPARE(dialogs.messages, QStringList{QStringLiteral("C'est fini pour cette fois.")});
+            QCOMPARE(niveau, played + passed);
+            QVERIFY2(inPlay(niveau) || (niveau == levelCount + 1 && played == levelCount), where.constData());
+            if (random.bounded(10) == 0) {
+                form.BitBtn3Click();   // "Autre joueur"
+                chooseAndPlay(form);
+            } else {
+                form.BitBtn2Click();   // "Continuer"
+            }
+        } else if (command < 2) {
+            const int step = command == 0 ? -1 : +1;
+            const bool canChange = step < 0 ? played > 1 : played < levelCount;
+            step < 0 ? form.MenuItem5Click() : form.MenuItem7Click();
+            if (canChange) {
+                const int expected = played + passed + step;
+                QCOMPARE(niveau, expected > levelCount ? levelAfterLast : expected);
+            } else {
+                // At a bound nothing is saved or started; the child changes player.
+                QCOMPARE(niveau, played);
+                form.MenuItem6Click();
+                chooseAndPlay(form);
+            }
+        } else {
+            form.MenuItem6Click();   // "Changer de joueur"
+            QCOMPARE(niveau, played + passed);
+            chooseAndPlay(form);
+        }
+        QVERIFY2(dialogs.errors.isEmpty(), qPrintable(dialogs.errors.join(u'\n')));
+        dialogs.clear();
+
+        const qsizetype now = fileLineCount();
+        QCOMPARE(now, lines + (scored > 0 ? 1 : 0));
+        lines = now;
+
+        if (round == 1)
+            memoryAtRound1 = residentKb();
+        if (round == rounds / 2)
+            memoryAtRound500 = residentKb();
+    }
+
+    const qint64 memoryAtEnd = residentKb();
+    qInfo("resident memory: %lld kB at round 1, %lld kB at round %d, %lld kB at round %d; file of %lld lines; "
+          "%d rounds broken off by the menu, %d passed at level 32",
+          memoryAtRound1, memoryAtRound500, rounds / 2, memoryAtEnd, rounds, qlonglong(lines), brokenOff, passedAt32);
+    QVERIFY(passedAt32 > 0 && brokenOff > 0);   // the rare paths were taken
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds freed memory back in quarantine, so resident
+    // memory says nothing here; its leak check at exit does the work.
+#else
+    // The history shown grows by a line a round; everything else is reused.
+    QVERIFY2(memoryAtEnd - memoryAtRound1 < 8 * 1024, "memory grew by 8 MB or more over the rounds");
+    QVERIFY2(memoryAtEnd - memoryAtRound500 < 4 * 1024, "memory still grows in the second half");
+#endif
+}
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"
