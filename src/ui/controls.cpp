@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStringListModel>
 
@@ -23,6 +24,12 @@ void TShape::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.fillRect(rect(), m_pen);
     p.fillRect(rect().adjusted(1, 1, -1, -1), m_brush);
+}
+
+void TPanel::paintEvent(QPaintEvent *event)
+{
+    if (!contentsRect().contains(event->rect()))
+        QFrame::paintEvent(event);
 }
 
 void TLabel::setCaption(const QString &caption)

@@ -57,6 +57,11 @@ class TPanel : public QFrame
     Q_OBJECT
 public:
     explicit TPanel(QWidget *parent = nullptr) : QFrame(parent) {}
+
+protected:
+    // The bevel is drawn only when the repainted area reaches it: a blinking
+    // text cursor on the panel repaints a few pixels inside it twice a second.
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A list box of text lines. Backed by a string-list model with uniform item

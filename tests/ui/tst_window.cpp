@@ -31,6 +31,7 @@ private slots:
     void menuBarHoldsEveryEntry();
     void timersAreSetUp();
     void keyboardStaysWithTheAnswerField();
+    void raisedPanelDrawsItsBevelWhereverARepaintReachesIt();
 
     void gaugeDrawsTheElapsedTime_data();
     void gaugeDrawsTheElapsedTime();
@@ -185,6 +186,28 @@ void TestWindow::keyboardStaysWithTheAnswerField()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(form.commence->isHidden());
     QVERIFY(form.Timer2->isActive());
+}
+
+// The panels draw their bevel only when a repaint reaches it: a whole
+// repaint and one that touches the edge both show it.
+void TestWindow::raisedPanelDrawsItsBevelWhereverARepaintReachesIt()
+{
+    TForm1 form;
+    TPanel *panel = form.Entree;
+    const QColor background(0xDD, 0xDD, 0xFF);
+    const int y = panel->height() / 2;
+
+    const QImage whole = panel->grab().toImage();
+    QCOMPARE(whole.pixelColor(10, y), background);
+    QVERIFY(whole.pixelColor(0, y) != background);
+    QVERIFY(whole.pixelColor(panel->width() - 1, y) != background);
+
+    // The region's corner is drawn at the pixmap's corner.
+    QPixmap edge(20, 20);
+    edge.fill(Qt::black);
+    panel->render(&edge, QPoint(), QRegion(0, y - 10, 20, 20));
+    QCOMPARE(edge.toImage().pixelColor(10, 10), background);
+    QCOMPARE(edge.toImage().pixelColor(0, 10), whole.pixelColor(0, y));
 }
 
 void TestWindow::gaugeDrawsTheElapsedTime_data()
