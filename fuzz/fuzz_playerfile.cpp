@@ -8,7 +8,7 @@
 //    sequence never swallows a line end, a later U+FEFF is kept as text);
 //  - the level is read exactly when line 2 is an optional sign and decimal
 //    digits whose value fits in 32 bits, and it is that value; otherwise the
-//    error text quotes the line;
+//    error text quotes the line (its start only, when it is long);
 //  - what is loaded and then saved reads back as "Ton niveau :", the level,
 //    the loaded lines from the third on and the result line, and its level
 //    line reads back as the same level.
@@ -162,8 +162,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     try {
         level = parseLevel(levelLine);
     } catch (const Failure &failure) {
-        require(failure.text() == QLatin1Char('"') + levelLine + QStringLiteral("\" is an invalid integer"),
-                "a refused level line is quoted in the error");
+        QString quoted = levelLine.left(quotedLineLength);
+        if (quoted.size() < levelLine.size()) {
+            if (quoted.back().isHighSurrogate())
+                quoted.chop(1);
+            quoted += u'…';
+        }
+        require(failure.text() == QLatin1Char('"') + quoted + QStringLiteral("\" is an invalid integer"),
+                "a refused level line is quoted in the error, cut after quotedLineLength characters");
     }
     require(level.has_value() == expected.has_value(), "the level is read exactly when line 2 is a 32-bit number");
     if (!level)

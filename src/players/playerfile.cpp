@@ -145,7 +145,13 @@ int parseLevel(const QString &line)
         if (error == std::errc() && stop == end)
             return value;
     }
-    throw Failure(QLatin1Char('"') + line + QStringLiteral("\" is an invalid integer"));
+    QString quoted = line;
+    if (line.size() > quotedLineLength) {
+        // Never half of a surrogate pair.
+        const qsizetype cut = line.at(quotedLineLength - 1).isHighSurrogate() ? quotedLineLength - 1 : quotedLineLength;
+        quoted = line.first(cut) + u'…';
+    }
+    throw Failure(QLatin1Char('"') + quoted + QStringLiteral("\" is an invalid integer"));
 }
 
 QByteArray newPlayerFile(const QString &levelText)

@@ -31,7 +31,11 @@ QStringList splitLines(QByteArrayView bytes);
 
 // The level held by a level line: an optional "+" or "-" followed by one or
 // more decimal digits 0-9, nothing else, within the range of a 32-bit int.
-// Anything else throws Failure("\"<line>\" is an invalid integer").
+// Anything else throws Failure("\"<line>\" is an invalid integer"), where a
+// line longer than quotedLineLength characters is quoted as its first
+// quotedLineLength characters followed by "…": the error dialog stays
+// readable (and quick to show) whatever the file holds.
+inline constexpr qsizetype quotedLineLength = 100;
 int parseLevel(const QString &line);
 
 // "Ton niveau :", levelText, "Tes résultats :", each followed by LF.
