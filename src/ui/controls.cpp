@@ -42,8 +42,35 @@ void TLabel::setCaption(const QString &caption)
         adjustSize();
 }
 
+namespace {
+// The lines as the list draws them: a line longer than shownLineLength
+// characters is drawn as its start followed by "…", so no repaint ever lays
+// out a line of millions of characters. The model keeps every line whole:
+// items() gives them back unchanged.
+class ShownLinesModel : public QStringListModel
+{
+public:
+    using QStringListModel::QStringListModel;
+
+    static constexpr qsizetype shownLineLength = 1000;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        QVariant value = QStringListModel::data(index, role);
+        if (role == Qt::DisplayRole) {
+            const QString line = value.toString();
+            if (line.size() > shownLineLength) {
+                const bool pairCut = line.at(shownLineLength - 1).isHighSurrogate();
+                return QVariant(line.first(shownLineLength - (pairCut ? 1 : 0)) + u'…');
+            }
+        }
+        return value;
+    }
+};
+} // namespace
+
 TListBox::TListBox(QWidget *parent)
-    : QListView(parent), m_model(new QStringListModel(this))
+    : QListView(parent), m_model(new ShownLinesModel(this))
 {
     setModel(m_model);
     setUniformItemSizes(true);

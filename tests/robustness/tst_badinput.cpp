@@ -1,0 +1,448 @@
+// Bad input through the shown window: pasted answers, odd names typed,
+// pasted or registered, broken player files, a FIFO named like a player, and
+// a data folder that cannot be written. Each gets its own behaviour (a clear
+// message, the error dialog, or a silent refusal); nothing already stored is
+// lost; the window never stays blocked and a round can still be started
+// afterwards.
+
+#include "common/dialogrecorder.h"
+#include "game/state.h"
+#include "players/paths.h"
+#include "players/playerfile.h"
+#include "ui/controls.h"
+#include "ui/tform1.h"
+
+#include "players/childrun.h"
+#include "players/playerfiles.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+using namespace calimbra;
+using namespace playerfiles;
+
+namespace {
+
+const QString history = QStringLiteral("2-9-25 -> Niveau 3. Nombres 0 à 6 : 4 point(s).");
+const QString tooLong = QStringLiteral("Ce nom est trop long.\n\rÉcris un nom plus court, par exemple ton prénom.");
+const QString noSlash = QStringLiteral("Un nom ne peut pas contenir le caractère « / ».\n\rÉcris ton nom sans ce caractère.");
+constexpr qint64 fiftyMegabytes = 50LL * 1024 * 1024;
+
+// A player file at that level line, with one result line.
+QByteArray playerFile(const QByteArray &levelLine)
+{
+    return "Ton niveau :\n" + levelLine + "\nTes r\xc3\xa9sultats :\n" + history.toUtf8() + '\n';
+}
+
+// The longest time the event loop could not turn while `action` ran and the
+// window repainted afterwards. A hang detector with a wide margin, not a
+// measure of speed: a blocked window shows as several seconds.
+qint64 blockedMs(const std::function<void()> &action)
+{
+    QElapsedTimer clock;
+    clock.start();
+    action();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    return clock.elapsed();
+}
+
+constexpr qint64 hangMs = 5000;
+
+// Every file of the data folder with its bytes.
+QMap<QString, QByteArray> stored()
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : entries(dataFolder()))
+        if (QFileInfo(playerFilePath(name)).isFile())
+            files.insert(name, readBytes(playerFilePath(name)));
+    return files;
+}
+
+// Types a whole name into the player list's field, as one key press does.
+void typeName(TForm1 &form, const QString &name)
+{
+    QLineEdit *const field = form.ComboBox1->lineEdit();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, name, Qt::NoModifier);
+}
+
+// Picks the name in the player list, as a click in the drop-down does.
+bool pickName(TForm1 &form, const QString &name)
+{
+    const int index = form.ComboBox1->findText(name, Qt::MatchExactly);
+    if (index < 0)
+        return false;
+    form.ComboBox1->setCurrentIndex(index);
+    emit form.ComboBox1->activated(index);
+    return true;
+}
+
+void paste(QLineEdit *field, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    field->paste();   // what the field's context menu does
+}
+
+// The window still works: "Max" is chosen, "Jouer" and "Commencer" start a
+// round with an exercise. Leaves the window on the player choice.
+void roundStillStarts(TForm1 &form)
+{
+    if (!form.Fini->isHidden())
+        form.BitBtn3Click();
+    if (form.Entree->isHidden())
+        form.MenuItem6Click();
+    typeName(form, QStringLiteral("Max"));
+    QVERIFY(form.joueurCharge());
+    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    QVERIFY(!form.commence->isHidden());
+    QTest::mouseClick(form.commence, Qt::LeftButton);
+    QVERIFY(form.Timer2->isActive());
+    QVERIFY(nombre > nombreMin && nombre <= nombreMax);
+    form.MenuItem6Click();
+    QVERIFY(!form.Entree->isHidden());
+}
+
+} // namespace
+
+class TestBadInput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void pastedAnswerIsJudgedAsTheFieldHoldsIt_data();
+    void pastedAnswerIsJudgedAsTheFieldHoldsIt();
+    void oddNames_data();
+    void oddNames();
+    void brokenPlayerFiles_data();
+    void brokenPlayerFiles();
+    void unwritableDataFolderKeepsEverythingStored_data();
+    void unwritableDataFolderKeepsEverythingStored();
+
+private:
+    DialogRecorder dialogs;
+};
+
+void TestBadInput::init()
+{
+    resetState();
+    dialogs.clear();
+    if (childrun::inChild())
+        return;
+    QDir(dataFolder()).removeRecursively();
+    QVERIFY(QDir().mkpath(dataFolder()));
+    writeBytes(playerFilePath(QStringLiteral("Max")), playerFile("2"));
+}
+
+void TestBadInput::pastedAnswerIsJudgedAsTheFieldHoldsIt_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("held");    // "#" stands for the number asked
+    QTest::addColumn<int>("scored");
+    QTest::newRow("the number") << "#" << "#" << 1;
+    QTest::newRow("letters") << "abc" << "" << 0;
+    QTest::newRow("a blank before") << " #" << "" << 0;
+    QTest::newRow("a leading zero") << "0#" << "0#" << 0;
+    QTest::newRow("arabic-indic digit") << "\u0663" << "" << 0;
+    QTest::newRow("40,000 digits") << QString(40000, u'9') << QString(32767, u'9') << 0;
+}
+
+// Pasted text is not typed: it goes in whole when it is ASCII digits (the
+// field's limit of 32,767 characters applies), not at all otherwise, and the
+// judgement compares what the field holds.
+void TestBadInput::pastedAnswerIsJudgedAsTheFieldHoldsIt()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, held);
+    QFETCH(int, scored);
+    writeBytes(playerFilePath(QStringLiteral("Léo")), playerFile("1"));   // "lire": the answer is typed
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    typeName(form, QStringLiteral("Léo"));
+    form.BitBtn1Click();
+    form.commenceClick();
+    QCOMPARE(form.Edit1->text(), QString());
+    const QString number = QString::number(nombre);
+
+    const qint64 blocked = blockedMs([&] {
+        paste(form.Edit1, pasted.replace(u'#', number));
+        QTest::keyClick(form.Edit1, Qt::Key_Return);
+    });
+    QVERIFY2(blocked < hangMs, qPrintable(QStringLiteral("blocked %1 ms").arg(blocked)));
+    QCOMPARE(form.Edit1->text(), held.replace(u'#', number));
+    QCOMPARE(points, scored);
+    QVERIFY(dialogs.errors.isEmpty());
+    form.MenuItem6Click();
+    roundStillStarts(form);
+}
+
+void TestBadInput::oddNames_data()
+{
+    QTest::addColumn<QString>("how");     // "register" (pasted into Edit2), "type" (into the player list)
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("becomesPlayer");
+    const QString huge(10000, u'é');
+    QTest::newRow("register 10,000 characters") << "register" << huge << tooLong << false;
+    QTest::newRow("register a/b") << "register" << "a/b" << noSlash << false;
+    QTest::newRow("register ../x") << "register" << "../x" << noSlash << false;
+    QTest::newRow("register ..") << "register" << ".." << "" << false;
+    QTest::newRow("register control characters") << "register" << "Zo\té\x01\x1b" << "" << true;
+    QTest::newRow("register a line break") << "register" << "Zoé\nLéa" << "" << true;
+    QTest::newRow("register one blank") << "register" << " " << "" << false;
+    QTest::newRow("register three blanks") << "register" << "   " << "" << true;
+    QTest::newRow("type 10,000 characters") << "type" << huge << "" << false;
+    QTest::newRow("type ../Eleves") << "type" << "../Eleves" << "" << false;
+    QTest::newRow("type ..") << "type" << ".." << "" << false;
+    QTest::newRow("type a/b") << "type" << "a/b" << "" << false;
+}
+
+// Registration refuses with a message (a "/", too long) or silently (".",
+// "..", one blank); any other name, control characters and blanks included,
+// becomes a player that can be picked and loads at level 1. A name typed into
+// the player list that is no player's loads nothing and says nothing.
+void TestBadInput::oddNames()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QFETCH(bool, becomesPlayer);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QMap<QString, QByteArray> before = stored();
+    const QStringList parent = entries(homeFolder() + QStringLiteral("Apps_Varnel"));
+
+    const qint64 blocked = blockedMs([&] {
+        if (how == u"register") {
+            form.Edit2->clear();
+            paste(form.Edit2, name);
+            QCOMPARE(form.Edit2->text(), name);
+            QTest::mouseClick(form.Button5, Qt::LeftButton);
+        } else {
+            typeName(form, name);
+        }
+    });
+    QVERIFY2(blocked < hangMs, qPrintable(QStringLiteral("blocked %1 ms").arg(blocked)));
+    QCOMPARE(dialogs.messages, message.isEmpty() ? QStringList{} : QStringList{message});
+    QVERIFY(dialogs.errors.isEmpty());
+    QCOMPARE(entries(homeFolder() + QStringLiteral("Apps_Varnel")), parent);
+
+    QMap<QString, QByteArray> after = stored();
+    if (becomesPlayer) {
+        QCOMPARE(after.take(name), newPlayerFile(QStringLiteral("1")));
+        QVERIFY(pickName(form, name));
+        QCOMPARE(joueur, name);
+        QVERIFY(form.joueurCharge());
+        QCOMPARE(niveau, 1);
+    } else {
+        QVERIFY(!form.joueurCharge());
+        QVERIFY(!form.BitBtn1->isEnabled());
+        QVERIFY(form.ListBox1->items().isEmpty());
+    }
+    QCOMPARE(after, before);
+    roundStillStarts(form);
+}
+
+void TestBadInput::brokenPlayerFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");   // "FIFO" makes a FIFO instead
+    QTest::addColumn<int>("level");          // 0: the load fails
+    QTest::addColumn<QString>("error");      // its text's start, "" when the load works
+    QTest::newRow("level 2147483648") << playerFile("2147483648") << 0 << "\"2147483648\" is an invalid integer";
+    QTest::newRow("level +3") << playerFile("+3") << 3 << "";
+    QTest::newRow("level  3") << playerFile(" 3") << 0 << "\" 3\" is an invalid integer";
+    QTest::newRow("level empty") << playerFile("") << 0 << "\"\" is an invalid integer";
+    QTest::newRow("level -2147483648") << playerFile("-2147483648") << -2147483647 - 1 << "";
+    QTest::newRow("NUL bytes") << playerFile("4") + QByteArray("Zo\0\xc3\xa9\n", 6) << 4 << "";
+    QTest::newRow("invalid UTF-8") << playerFile("5") + "Tes r\xe9sultats \xff\xfe\xc3\n" << 5 << "";
+    QTest::newRow("byte-order mark") << "\xef\xbb\xbf" + playerFile("6") << 6 << "";
+    QTest::newRow("50 MB single line") << QByteArray(fiftyMegabytes, 'x') << 0 << "\"\" is an invalid integer";
+    QTest::newRow("50 MB level line") << "Ton niveau :\n" + QByteArray(fiftyMegabytes, '7') << 0 << "\"7777";
+    QTest::newRow("50 MB result line") << playerFile("7") + QByteArray(fiftyMegabytes, 'x') + '\n' << 7 << "";
+    QTest::newRow("FIFO") << QByteArray("FIFO") << 0 << playerFilePath(QStringLiteral("Léa")) + ": ";
+}
+
+// A file that loads gives its level and shows every line; a round with
+// points then keeps every line shown and adds one. A file that does not load
+// opens the error dialog with a short text, leaves the player unplayable and
+// the file untouched.
+void TestBadInput::brokenPlayerFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, level);
+    QFETCH(QString, error);
+    const QString path = playerFilePath(QStringLiteral("Léa"));
+    if (bytes == "FIFO")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        writeBytes(path, bytes);
+    const QMap<QString, QByteArray> before = stored();
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    const qint64 blocked = blockedMs([&] { typeName(form, QStringLiteral("Léa")); });
+    QVERIFY2(blocked < hangMs, qPrintable(QStringLiteral("blocked %1 ms").arg(blocked)));
+    QVERIFY(dialogs.messages.isEmpty());
+    if (!error.isEmpty()) {
+        QCOMPARE(dialogs.errors.size(), 1);
+        QVERIFY2(dialogs.errors[0].startsWith(error), qPrintable(dialogs.errors[0].left(200)));
+        // A message a child's helper can read, whatever the file holds.
+        QVERIFY2(dialogs.errors[0].size() < 400, qPrintable(QString::number(dialogs.errors[0].size())));
+        QVERIFY(!form.joueurCharge());
+        QVERIFY(!form.BitBtn1->isEnabled());
+        QVERIFY(form.ListBox1->items().isEmpty());
+        QCOMPARE(stored(), before);
+        roundStillStarts(form);
+        return;
+    }
+
+    QVERIFY2(dialogs.errors.isEmpty(), qPrintable(dialogs.errors.value(0).left(200)));
+    QCOMPARE(niveau, level);
+    const QStringList shown = form.ListBox1->items();
+    QCOMPARE(shown, splitLines(bytes));
+
+    // A round of 3 points: every line shown is kept, one is added.
+    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(form.commence, Qt::LeftButton);
+    points = 3;
+    const qint64 savedIn = blockedMs([&] {
+        for (int tick = 0; tick < 100; ++tick)
+            form.guarded([&] { form.Timer2Timer(); });
+    });
+    QVERIFY2(savedIn < hangMs, qPrintable(QStringLiteral("blocked %1 ms").arg(savedIn)));
+    QVERIFY(dialogs.errors.isEmpty());
+    const QStringList saved = splitLines(readBytes(path));
+    QCOMPARE(saved.size(), shown.size() + 1);
+    QCOMPARE(saved.mid(2, shown.size() - 2), shown.mid(2));
+    QCOMPARE(form.ListBox1->items(), saved);
+    roundStillStarts(form);
+}
+
+void TestBadInput::unwritableDataFolderKeepsEverythingStored_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("full file system") << false;
+    QTest::newRow("read-only file system") << true;
+}
+
+// The data folder's file system is a small tmpfs of the child's own mount
+// namespace (so nothing shows outside it), filled up or made read-only once
+// the players are in. Where no mount can be made, a file-size limit of 20
+// bytes stands in for the full disk. Registering and saving then open the
+// error dialog with the system's text; the files stay as they were; the
+// window goes on.
+void TestBadInput::unwritableDataFolderKeepsEverythingStored()
+{
+    QFETCH(bool, readOnly);
+    const QString apps = homeFolder() + QStringLiteral("Apps_Varnel");
+    const QString lea = playerFilePath(QStringLiteral("Léa"));
+    if (!childrun::inChild()) {
+        // The players, for a child without a file system of its own.
+        writeBytes(lea, playerFile("4"));
+        const QByteArray target = QFile::encodeName(apps);
+        const auto outcome = childrun::run({}, [target] {
+            // After fork, before exec: system calls only.
+            const bool mounted = ::unshare(CLONE_NEWNS) == 0
+                && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+                && ::mount("tmpfs", target.constData(), "tmpfs", 0, "size=256k") == 0;
+            if (!mounted) {
+                ::signal(SIGXFSZ, SIG_IGN);
+                const struct rlimit limit = {20, 20};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+        });
+        QVERIFY2(outcome.passed, qPrintable(outcome.output));
+        for (const QString &line : outcome.output.split(u'\n'))
+            if (line.startsWith(QStringLiteral("QINFO")))
+                qInfo("child: %s", qPrintable(line.section(QStringLiteral(") "), 1)));
+        return;
+    }
+
+    struct statfs fs;
+    QCOMPARE(::statfs(QFile::encodeName(apps).constData(), &fs), 0);
+    const bool ownFileSystem = fs.f_type == 0x01021994;   // TMPFS_MAGIC
+    if (ownFileSystem) {
+        QDir().mkpath(dataFolder());
+        writeBytes(playerFilePath(QStringLiteral("Max")), playerFile("2"));
+        writeBytes(lea, playerFile("4"));
+    }
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    typeName(form, QStringLiteral("Léa"));
+    QVERIFY(form.joueurCharge());
+
+    int expectedError = EFBIG;
+    if (ownFileSystem && readOnly) {
+        QCOMPARE(::mount(nullptr, QFile::encodeName(apps).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+        expectedError = EROFS;
+    } else if (ownFileSystem) {
+        // Fill every free block.
+        QFile filler(apps + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+        expectedError = ENOSPC;
+    }
+    qInfo("unwritable data folder made by %s", !ownFileSystem ? "a file-size limit of 20 bytes (no mount here)"
+                                               : readOnly    ? "a tmpfs remounted read-only"
+                                                             : "a full tmpfs of 256 kB");
+    const QStringList folderBefore = entries(dataFolder());
+    const QStringList parentBefore = entries(apps + QStringLiteral("/Eleves"));
+    const QByteArray leaBefore = readBytes(lea);
+
+    // The end of a round of 12 points: the error dialog; the level was
+    // raised, the rest of the save did not happen.
+    form.BitBtn1Click();
+    form.commenceClick();
+    points = 12;
+    const qint64 blocked = blockedMs([&] {
+        for (int tick = 0; tick < 100; ++tick)
+            form.guarded([&] { form.Timer2Timer(); });
+    });
+    QVERIFY2(blocked < hangMs, qPrintable(QStringLiteral("blocked %1 ms").arg(blocked)));
+    QCOMPARE(dialogs.errors, QStringList{systemText(lea, expectedError)});
+    QCOMPARE(niveau, 5);
+    QCOMPARE(points, 12);
+
+    // Registering a new player: the error dialog, no file.
+    form.BitBtn3Click();
+    dialogs.clear();
+    form.Edit2->setText(QStringLiteral("Noé"));
+    QTest::mouseClick(form.Button5, Qt::LeftButton);
+    QCOMPARE(dialogs.errors, QStringList{systemText(playerFilePath(QStringLiteral("Noé")), expectedError)});
+
+    QCOMPARE(readBytes(lea), leaBefore);
+    QCOMPARE(entries(dataFolder()), folderBefore);
+    QCOMPARE(entries(apps + QStringLiteral("/Eleves")), parentBefore);
+    roundStillStarts(form);
+}
+
+QTEST_MAIN(TestBadInput)
+#include "tst_badinput.moc"
