@@ -38,8 +38,27 @@ void TLabel::setCaption(const QString &caption)
     QString shown = caption;
     shown.remove(QLatin1Char('\r'));
     setText(shown);
+    m_sizeWhenShown = false;
     if (m_autoSize)
         adjustSize();
+}
+
+void TLabel::setCaptionSizedWhenShown(const QString &caption)
+{
+    const bool autoSize = m_autoSize;
+    m_autoSize = false;
+    setCaption(caption);
+    m_autoSize = autoSize;
+    m_sizeWhenShown = autoSize;
+}
+
+void TLabel::showEvent(QShowEvent *event)
+{
+    if (m_sizeWhenShown) {
+        m_sizeWhenShown = false;
+        adjustSize();
+    }
+    QLabel::showEvent(event);
 }
 
 namespace {

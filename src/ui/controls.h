@@ -43,12 +43,21 @@ public:
 
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
+    // As setCaption, but an auto-sized label takes the size of this caption
+    // only when it is next shown, unless another caption comes first. For
+    // labels out of sight at start-up: their fonts need not be loaded before
+    // the window's first frame.
+    void setCaptionSizedWhenShown(const QString &caption);
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool on) { m_autoSize = on; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     QString m_caption;
     bool m_autoSize = false;
+    bool m_sizeWhenShown = false;
 };
 
 // A panel: a plain container with an optional raised bevel and background.

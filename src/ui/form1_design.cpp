@@ -217,7 +217,12 @@ void TForm1::buildDesign()
         } else if (auto *label = qobject_cast<TLabel *>(w)) {
             setColour(label, QPalette::WindowText, d.fontColour);
             label->setAutoSize(d.flags & AutoSize);
-            label->setCaption(text);
+            // A label hidden at start (itself or its panel) is sized when
+            // first shown: no font loaded for it before the first frame.
+            if ((d.flags & Hidden) || (parent != client && parent->isHidden()))
+                label->setCaptionSizedWhenShown(text);
+            else
+                label->setCaption(text);
         } else if (auto *panel = qobject_cast<TPanel *>(w)) {
             if (d.flags & Raised) {
                 panel->setFrameStyle(QFrame::Panel | QFrame::Raised);

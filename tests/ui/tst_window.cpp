@@ -32,6 +32,7 @@ private slots:
     void timersAreSetUp();
     void keyboardStaysWithTheAnswerField();
     void raisedPanelDrawsItsBevelWhereverARepaintReachesIt();
+    void labelsHiddenAtStartTakeTheSizeOfTheirTextWhenShown();
 
     void gaugeDrawsTheElapsedTime_data();
     void gaugeDrawsTheElapsedTime();
@@ -208,6 +209,28 @@ void TestWindow::raisedPanelDrawsItsBevelWhereverARepaintReachesIt()
     panel->render(&edge, QPoint(), QRegion(0, y - 10, 20, 20));
     QCOMPARE(edge.toImage().pixelColor(10, 10), background);
     QCOMPARE(edge.toImage().pixelColor(0, 10), whole.pixelColor(0, y));
+}
+
+// The auto-sized labels hidden at start (the big number, the verdict, the
+// learning panel's label) are sized to their text once shown; a new caption
+// sizes a label at once, shown or not (the verdict is centred by its width).
+void TestWindow::labelsHiddenAtStartTakeTheSizeOfTheirTextWhenShown()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    form.Panel3->show();
+    QCOMPARE(form.Label5->size(), form.Label5->sizeHint());
+    form.LabelAffichage1->show();
+    QCOMPARE(form.LabelAffichage1->size(), form.LabelAffichage1->sizeHint());
+
+    form.Label4->setCaption(QStringLiteral("Pas assez de points.\n\rTu restes au niveau 12."));
+    QVERIFY(form.Fini->isHidden());
+    QCOMPARE(form.Label4->size(), form.Label4->sizeHint());
+    const QSize verdict = form.Label4->size();
+    form.Fini->show();
+    QCOMPARE(form.Label4->size(), verdict);
 }
 
 void TestWindow::gaugeDrawsTheElapsedTime_data()
