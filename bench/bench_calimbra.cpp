@@ -129,7 +129,9 @@ void benchFiles()
 
         // Loading: chargeinfos with the list filled, against reading the
         // same bytes and splitting them into lines.
-        std::vector<double> load, rawLoad;
+        // Also, as information, the time until the list has been laid out
+        // and painted on the player-choice screen.
+        std::vector<double> load, rawLoad, shown;
         form.chargeinfos();
         settle();
         for (int i = 0; i < reps; ++i) {
@@ -141,7 +143,10 @@ void benchFiles()
                 sink = lines.size();
             }));
             load.push_back(elapsedMs([&] { form.chargeinfos(); }));
-            settle();
+            shown.push_back(load.back() + elapsedMs([&] {
+                form.ListBox1->repaint();
+                settle();
+            }));
         }
         if (!form.joueurCharge() || form.ListBox1->count() != results + 3 || niveau != 5) {
             std::fprintf(stderr, "load of %d results went wrong\n", results);
@@ -169,6 +174,7 @@ void benchFiles()
         figure("load" + name + "_ms", median(load), 2);
         figure("load" + name + "_raw_ms", median(rawLoad), 2);
         figure("load" + name + "_ratio", median(load) / median(rawLoad), 2);
+        figure("load" + name + "_shown_ms", median(shown), 2);
         figure("save" + name + "_ms", median(save), 2);
         figure("save" + name + "_raw_ms", median(rawSave), 2);
         figure("save" + name + "_ratio", median(save) / median(rawSave), 2);
