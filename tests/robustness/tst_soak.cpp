@@ -20,7 +20,14 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <cstddef>
 #include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer runtime's allocator interface (its header ships with
+// clang only).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 using namespace calimbra;
 
@@ -28,8 +35,17 @@ namespace {
 
 const QString player = QStringLiteral("Zoé");
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer freed memory waits in quarantine and resident memory
+// says little: the heap bytes in use are measured instead.
+qint64 memoryKb()
+{
+    return qint64(__sanitizer_get_current_allocated_bytes() / 1024);
+}
+const char *const memoryKind = "heap in use";
+#else
 // Resident memory of this process, in kB.
-qint64 residentKb()
+qint64 memoryKb()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
@@ -37,6 +53,8 @@ qint64 residentKb()
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toLongLong() * (::sysconf(_SC_PAGESIZE) / 1024) : -1;
 }
+const char *const memoryKind = "resident memory";
+#endif
 
 qsizetype fileLineCount()
 {
@@ -167,24 +185,19 @@ void TestSoak::thousandRoundsKeepMemoryFileAndLevelInBounds()
         lines = now;
 
         if (round == 1)
-            memoryAtRound1 = residentKb();
+            memoryAtRound1 = memoryKb();
         if (round == rounds / 2)
-            memoryAtRound500 = residentKb();
+            memoryAtRound500 = memoryKb();
     }
 
-    const qint64 memoryAtEnd = residentKb();
-    qInfo("resident memory: %lld kB at round 1, %lld kB at round %d, %lld kB at round %d; file of %lld lines; "
+    const qint64 memoryAtEnd = memoryKb();
+    qInfo("%s: %lld kB at round 1, %lld kB at round %d, %lld kB at round %d; file of %lld lines; "
           "%d rounds broken off by the menu, %d passed at level 32",
-          memoryAtRound1, memoryAtRound500, rounds / 2, memoryAtEnd, rounds, qlonglong(lines), brokenOff, passedAt32);
+          memoryKind, memoryAtRound1, memoryAtRound500, rounds / 2, memoryAtEnd, rounds, qlonglong(lines), brokenOff, passedAt32);
     QVERIFY(passedAt32 > 0 && brokenOff > 0);   // the rare paths were taken
-#if defined(__SANITIZE_ADDRESS__)
-    // AddressSanitizer holds freed memory back in quarantine, so resident
-    // memory says nothing here; its leak check at exit does the work.
-#else
     // The history shown grows by a line a round; everything else is reused.
     QVERIFY2(memoryAtEnd - memoryAtRound1 < 8 * 1024, "memory grew by 8 MB or more over the rounds");
     QVERIFY2(memoryAtEnd - memoryAtRound500 < 4 * 1024, "memory still grows in the second half");
-#endif
 }
 
 QTEST_MAIN(TestSoak)
