@@ -38,6 +38,9 @@ void TLabel::setCaption(const QString &caption)
     QString shown = caption;
     shown.remove(QLatin1Char('\r'));
     setText(shown);
+    // A label hidden itself and not sized yet waits for its showing.
+    if (m_sizeWhenShown && isHidden())
+        return;
     m_sizeWhenShown = false;
     if (m_autoSize)
         adjustSize();

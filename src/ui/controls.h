@@ -43,10 +43,12 @@ public:
 
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
-    // As setCaption, but an auto-sized label takes the size of this caption
-    // only when it is next shown, unless another caption comes first. For
-    // labels out of sight at start-up: their fonts need not be loaded before
-    // the window's first frame.
+    // As setCaption, but an auto-sized label takes the size of its caption
+    // only when it is next shown. Another caption comes with its size at
+    // once, except while the label is itself hidden (not merely on a hidden
+    // panel): its size then still waits for its showing. For labels out of
+    // sight at start-up: their fonts need not be loaded before the window's
+    // first frame.
     void setCaptionSizedWhenShown(const QString &caption);
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool on) { m_autoSize = on; }

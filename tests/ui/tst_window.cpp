@@ -222,7 +222,10 @@ void TestWindow::labelsHiddenAtStartTakeTheSizeOfTheirTextWhenShown()
 
     form.Panel3->show();
     QCOMPARE(form.Label5->size(), form.Label5->sizeHint());
+    form.LabelAffichage1->setCaption(QStringLiteral("10"));
     form.LabelAffichage1->show();
+    QCOMPARE(form.LabelAffichage1->size(), form.LabelAffichage1->sizeHint());
+    form.LabelAffichage1->setCaption(QStringLiteral("7"));
     QCOMPARE(form.LabelAffichage1->size(), form.LabelAffichage1->sizeHint());
 
     form.Label4->setCaption(QStringLiteral("Pas assez de points.\n\rTu restes au niveau 12."));
