@@ -9,9 +9,18 @@
 #include <QStringList>
 #include <QtTest>
 
+#include "players/paths.h"
+
 #include <cstring>
 
 namespace playerfiles {
+
+// An empty data folder, everything the program made under the home folder gone.
+inline void freshDataFolder()
+{
+    QDir(calimbra::homeFolder() + QStringLiteral("Apps_Varnel")).removeRecursively();
+    QVERIFY(QDir().mkpath(calimbra::dataFolder()));
+}
 
 inline void writeBytes(const QString &path, const QByteArray &bytes)
 {

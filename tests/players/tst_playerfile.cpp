@@ -46,8 +46,7 @@ private slots:
 
 void TestPlayerFile::init()
 {
-    QDir(homeFolder() + QStringLiteral("Apps_Varnel")).removeRecursively();
-    QVERIFY(QDir().mkpath(dataFolder()));
+    freshDataFolder();
 }
 
 void TestPlayerFile::splitLinesEndsAtLfCrLfAndLoneCr_data()

@@ -110,8 +110,7 @@ void TestResults::init()
     resetState();
     if (childrun::inChild())
         return;
-    QDir(homeFolder() + QStringLiteral("Apps_Varnel")).removeRecursively();
-    QVERIFY(QDir().mkpath(dataFolder()));
+    freshDataFolder();
 }
 
 void TestResults::loadShowsEveryLineAndSaveWritesLfOnly_data()

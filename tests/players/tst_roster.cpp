@@ -77,8 +77,7 @@ void TestRoster::init()
     resetState();
     if (childrun::inChild())
         return;
-    QDir(homeFolder() + QStringLiteral("Apps_Varnel")).removeRecursively();
-    QVERIFY(QDir().mkpath(dataFolder()));
+    freshDataFolder();
 }
 
 void TestRoster::firstRunCreatesTheDataFolderAndAnEmptyRoster()
