@@ -1,6 +1,5 @@
 #include "app/application.h"
 
-#include "game/errors.h"
 #include "ui/dialogs.h"
 
 #include <QIcon>
@@ -54,12 +53,8 @@ bool CalimbraApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const calimbra::Failure &f) {
-        if (calimbra::dialogs::error(f.text()))
-            exit(1);
     } catch (const std::exception &e) {
-        if (calimbra::dialogs::error(QString::fromLocal8Bit(e.what())))
-            exit(1);
+        calimbra::dialogs::reportFailure(e);
     }
     return false;
 }

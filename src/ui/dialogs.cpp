@@ -1,5 +1,7 @@
 #include "ui/dialogs.h"
 
+#include "game/errors.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -43,6 +45,13 @@ bool error(const QString &text)
     box.setDefaultButton(goOn);
     box.exec();
     return box.clickedButton() == quit;
+}
+
+void reportFailure(const std::exception &e)
+{
+    const auto *failure = dynamic_cast<const Failure *>(&e);
+    if (error(failure ? failure->text() : QString::fromLocal8Bit(e.what())))
+        QCoreApplication::exit(1);
 }
 
 void setMessageHandler(MessageHandler handler)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <functional>
 
 class QWidget;
@@ -15,6 +16,11 @@ void message(const QString &text);
 // The application-wide error dialog: the error's text; the user chooses to go
 // on or to end the program. Returns true when the user chose to end it.
 bool error(const QString &text);
+
+// Shows a failure of a handler in the error dialog (a calimbra::Failure by
+// its text, any other exception by what()) and ends the event loop when the
+// user chooses to end the program.
+void reportFailure(const std::exception &e);
 
 using MessageHandler = std::function<void(const QString &)>;
 using ErrorHandler = std::function<bool(const QString &)>;

@@ -1,6 +1,5 @@
 #include "ui/tform1.h"
 
-#include "game/errors.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/timage.h"
@@ -43,10 +42,7 @@ TImage *TForm1::ball(int i) const
 
 void TForm1::reportFailure(const std::exception &e)
 {
-    const auto *failure = dynamic_cast<const calimbra::Failure *>(&e);
-    const QString text = failure ? failure->text() : QString::fromLocal8Bit(e.what());
-    if (calimbra::dialogs::error(text))
-        QCoreApplication::exit(1);
+    calimbra::dialogs::reportFailure(e);
 }
 
 void TForm1::bindEvents()
