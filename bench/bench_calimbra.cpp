@@ -16,9 +16,9 @@
 
 #include "app/application.h"
 #include "common/dialogrecorder.h"
-#include "game/state.h"
 #include "players/paths.h"
 #include "players/playerfile.h"
+#include "players/playerstore.h"
 #include "ui/controls.h"
 #include "ui/tform1.h"
 #include "ui/timage.h"
@@ -148,7 +148,7 @@ void benchFiles()
                 settle();
             }));
         }
-        if (!form.joueurCharge() || form.ListBox1->count() != results + 3 || niveau != 5) {
+        if (!form.game().player.charge || form.ListBox1->count() != results + 3 || form.game().player.niveau != 5) {
             std::fprintf(stderr, "load of %d results went wrong\n", results);
             std::exit(1);
         }
@@ -158,9 +158,9 @@ void benchFiles()
         std::vector<double> save, rawSave;
         const QString line = resultLine(QDate(2026, 3, 14), 5, 0, 7, 12);
         for (int i = 0; i < reps; ++i) {
-            points = 12;
-            dejaEnregistre = 0;
-            const QByteArray saved = savedPlayerFile(niveau, form.ListBox1->items(), line);
+            form.game().points = 12;
+            form.game().dejaEnregistre = 0;
+            const QByteArray saved = savedPlayerFile(form.game().player.niveau, form.ListBox1->items(), line);
             rawSave.push_back(elapsedMs([&] { writeRaw(rawCopy, saved, true); }));
             save.push_back(elapsedMs([&] { form.enregistrer(QStringLiteral("Bench"), line); }));
             settle();
@@ -278,7 +278,7 @@ void benchInput()
     form.commenceClick();
     form.Timer2->stop();
     settle();
-    if (activite != u"representer" || !boulesMobiles) {
+    if (form.game().activite != u"representer" || !form.game().boulesMobiles) {
         std::fprintf(stderr, "level 2 is not a \"representer\" exercise\n");
         std::exit(1);
     }
@@ -334,8 +334,8 @@ void benchClock()
     loop.exec();
     dialogs::setMessageHandler({});
     dialogs::setErrorHandler({});
-    if (compteurTemps != 100 || endNs < 0) {
-        std::fprintf(stderr, "the round ended after %d ticks\n", compteurTemps);
+    if (form.game().compteurTemps != 100 || endNs < 0) {
+        std::fprintf(stderr, "the round ended after %d ticks\n", form.game().compteurTemps);
         std::exit(1);
     }
     const double ms = double(endNs) / 1e6;

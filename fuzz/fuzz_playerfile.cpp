@@ -16,6 +16,7 @@
 
 #include "game/errors.h"
 #include "players/playerfile.h"
+#include "players/playerstore.h"
 
 #include <QDate>
 #include <QString>

@@ -43,4 +43,11 @@ Split standardSplit(int kind, int n)
     return {n >= groupSize ? groupSize : 0, n == ballCount ? groupSize : n % groupSize};
 }
 
+Split lire2Split(int kind, int n)
+{
+    if (kind == 3)
+        return {groupSize, n - groupSize};
+    return {n / 2, n - n / 2};
+}
+
 } // namespace calimbra::abacus

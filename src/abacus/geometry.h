@@ -32,4 +32,9 @@ struct Split
 };
 Split standardSplit(int kind, int n);
 
+// "lire2": how n is shown over the two groups. Kind 3: the five-ball piece
+// and n - 5 on the right (6 <= n <= 10); kinds 1 and 2: n div 2 on the left
+// and the larger share, n - n div 2, on the right (2 <= n <= 10).
+Split lire2Split(int kind, int n);
+
 } // namespace calimbra::abacus

@@ -1,7 +1,6 @@
 // The learning mode: free practice on any abacus kind, without a player, a
 // clock or points. The kind chosen is kept from one visit to the next.
 
-#include "game/state.h"
 #include "ui/controls.h"
 #include "ui/timage.h"
 #include "ui/tform1.h"
@@ -11,10 +10,6 @@
 
 using namespace calimbra;
 
-namespace {
-const QColor white(0xFF, 0xFF, 0xFF);
-}
-
 // "Mode apprentissage"
 void TForm1::Button11Click()
 {
@@ -23,12 +18,10 @@ void TForm1::Button11Click()
     Entree->hide();
     Edit1->clear();
     Edit1->setEnabled(true);
-    Shape1->setBrushColor(white);
     BitBtn5->hide();
-    modeApprentissage = 1;
     Label6->setCaption(QStringLiteral("Mode apprentissage"));
-    nombre = 0;
-    typeBoulier = typeBoulierApprentissage;
+    m_game.enterLearning();
+    showVerdict();
     PositionInitialeBoulier();
 }
 
@@ -38,12 +31,10 @@ void TForm1::Button10Click()
 {
     Entree->show();
     Panel3->hide();
-    typeBoulierApprentissage = typeBoulier;
-    nombre = 0;
+    m_game.leaveLearning();
     PositionInitialeBoulier();
     Edit1->clear();
-    modeApprentissage = 0;
-    Shape1->setBrushColor(white);
+    showVerdict();
     LabelAffichage1->setCaption(QStringLiteral("0"));
     BitBtn5->show();
 }
@@ -51,10 +42,9 @@ void TForm1::Button10Click()
 void TForm1::choisirBoulier(int kind, QPushButton *button)
 {
     Edit1->clear();
-    Shape1->setBrushColor(white);
-    typeBoulier = kind;
+    m_game.chooseKind(kind);
+    showVerdict();
     Button9->setEnabled(kind != 1);   // "Lire 2" needs the middle bar
-    nombre = 0;
     PositionInitialeBoulier();
     Shape4->move(button->x() - 2, Shape4->y());
 }

@@ -4,7 +4,7 @@
 
 namespace calimbra::abacus {
 
-QList<GroupLayout> clickMoves(int kind, int tag, const QString &hint)
+QList<GroupLayout> clickMoves(int kind, int tag, bool active)
 {
     constexpr auto L = GroupLayout::Left;
     constexpr auto R = GroupLayout::Right;
@@ -12,14 +12,9 @@ QList<GroupLayout> clickMoves(int kind, int tag, const QString &hint)
     if (tag == quinteTag) {
         if (kind != 3)
             return {};
-        if (hint == u"0")
-            return {{L, groupSize}};
-        if (hint == u"5")
-            return {{L, 0}};
-        return {};
+        return {{L, active ? 0 : groupSize}};
     }
 
-    const bool active = hint != u"0";
     const bool left = tag >= 1 && tag <= groupSize;
     const bool right = tag > groupSize && tag <= ballCount;
 

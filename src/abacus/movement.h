@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QString>
 
 // What a click on a piece of the abacus does, as the group layouts to call.
 // Clicking an inactive ball pushes it against the violet stop with every
@@ -24,11 +23,9 @@ struct GroupLayout
 };
 
 // The calls, in order, for a click on the piece of the given tag (balls 1..10,
-// the five-ball piece 11) carrying the given hint, on abacus kind 1..3. A ball
-// whose hint is "0" is inactive, any other hint counts as active; the
-// five-ball piece moves only from "0" or "5". No call for a piece that the
-// kind does not show (balls 1..5 in kind 3, the five-ball piece in kinds 1
-// and 2) nor for an unknown tag or kind.
-QList<GroupLayout> clickMoves(int kind, int tag, const QString &hint);
+// the five-ball piece 11), active or not, on abacus kind 1..3. No call for a
+// piece that the kind does not show (balls 1..5 in kind 3, the five-ball
+// piece in kinds 1 and 2) nor for an unknown tag or kind.
+QList<GroupLayout> clickMoves(int kind, int tag, bool active);
 
 } // namespace calimbra::abacus

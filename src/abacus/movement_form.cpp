@@ -1,9 +1,7 @@
 // Ball movement: a click sends a ball, with every ball in its way, to the
 // other side of the rod. A move changes only the places and marks of the
-// pieces: no label, no colour, no state variable.
+// pieces: no label, no colour, nothing else of the game.
 
-#include "abacus/movement.h"
-#include "game/state.h"
 #include "ui/controls.h"
 #include "ui/timage.h"
 #include "ui/tform1.h"
@@ -15,7 +13,7 @@ using namespace calimbra;
 // The pieces move only while the exercise lets them (representing a number).
 void TForm1::ballClick(TImage *piece)
 {
-    if (boulesMobiles)
+    if (m_game.boulesMobiles)
         DeplacerBouleActive(piece);
 }
 
@@ -36,10 +34,6 @@ void TForm1::DeplacerBouleActive(TImage *piece)
 {
     if (!Fini->isHidden() || !commence->isHidden())
         return;
-    for (const abacus::GroupLayout &call : abacus::clickMoves(typeBoulier, piece->tag(), piece->hint())) {
-        if (call.group == abacus::GroupLayout::Left)
-            deplaceBoulesGauches(call.count);
-        else
-            deplaceBoulesDroites(call.count);
-    }
+    m_game.abacus.click(piece->tag());
+    showAbacus();
 }

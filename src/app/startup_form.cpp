@@ -1,7 +1,5 @@
 // Start-up, closing and the menu commands outside the round.
 
-#include "exercises/draw.h"
-#include "game/state.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/timage.h"
@@ -15,8 +13,8 @@ using namespace calimbra;
 void TForm1::FormCreate()
 {
     Toutdebut();
-    seedRandom(quint32(QDateTime::currentSecsSinceEpoch()));
-    joueur = QStringLiteral("null");
+    m_game.seedRandom(quint32(QDateTime::currentSecsSinceEpoch()));
+    m_game.player.joueur = QStringLiteral("null");
     Label3->setCaption(QStringLiteral("Nombre de niveaux disponibles : 32 \n\r"
                                       "Passage au niveau suivant : 10 points minimum."));
     PositionInitialeBoulier();

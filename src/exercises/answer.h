@@ -1,25 +1,15 @@
 #pragma once
 
+#include "game/colours.h"
+
 #include <QChar>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
 
-// Judging an answer. The verdict is a colour (0xRRGGBB) kept as the fill of
-// the frame behind the abacus; validation scores exactly when it is `right`.
+// Judging an answer. The verdict is a colour of namespace verdict (0xRRGGBB),
+// shown as the fill of the frame behind the abacus.
 namespace calimbra {
-
-namespace verdict {
-constexpr quint32 none = 0xFFFFFF;    // nothing judged yet
-constexpr quint32 right = 0x00FF00;
-constexpr quint32 wrong = 0xFF7800;
-} // namespace verdict
-
-// Background of the answer field: normal, or marking a refused validation.
-namespace answerField {
-constexpr quint32 normal = 0xFF9CFF;
-constexpr quint32 refused = 0xDD0000;
-} // namespace answerField
 
 // The verdict of a typed text: right exactly when the text is the plain
 // decimal form of nombre ("7", never "07" or "+7"), wrong for any other

@@ -1,10 +1,10 @@
-// Answer entry, judging and points. The verdict is the fill colour of Shape1:
-// every change of the typed answer and every click of the thumb judges at
-// once; validation scores exactly when the verdict is green, at most once per
-// exercise, and never in the learning mode.
+// Answer entry, judging and points. Every change of the typed answer and
+// every click of the thumb is judged by the game at once and shown as the
+// colour of the frame Shape1; validation scores exactly when the verdict is
+// right, at most once per exercise, and never in the learning mode.
 
 #include "exercises/answer.h"
-#include "game/state.h"
+#include "ui/colour.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/timage.h"
@@ -16,26 +16,26 @@
 using namespace calimbra;
 
 namespace {
-QColor colour(quint32 rgb)
-{
-    return QColor::fromRgb(QRgb(rgb | 0xFF000000u));
-}
-
 void setFieldColour(QLineEdit *field, quint32 rgb)
 {
     QPalette p = field->palette();
-    p.setColor(QPalette::Base, colour(rgb));
+    p.setColor(QPalette::Base, toColour(rgb));
     field->setPalette(p);
 }
 } // namespace
+
+void TForm1::showVerdict()
+{
+    Shape1->setBrushColor(toColour(m_game.frame));
+}
 
 // Every change of the text is judged, whether typed (through the key filter
 // below) or pasted (whole, and only when it is all digits: the field's
 // validator refuses anything else). Emptying the field keeps the verdict.
 void TForm1::Edit1Change()
 {
-    if (const std::optional<quint32> v = typedVerdict(Edit1->text(), nombre))
-        Shape1->setBrushColor(colour(*v));
+    m_game.judgeTyped(Edit1->text());
+    showVerdict();
 }
 
 // Digits, backspace and Enter pass; Enter validates a non-empty answer
@@ -44,7 +44,7 @@ void TForm1::Edit1KeyPress(QChar &key)
 {
     if (!keyPasses(key))
         key = QChar();
-    if (key == u'\r' && !Edit1->text().isEmpty() && modeApprentissage == 0)
+    if (key == u'\r' && !Edit1->text().isEmpty() && m_game.modeApprentissage == 0)
         verifier();
 }
 
@@ -57,46 +57,36 @@ void TForm1::BitBtn5Click()
 // The thumb: the placement is judged and validated at once.
 void TForm1::Image11Click()
 {
-    const int n = compterPoints();
-    Shape1->setBrushColor(colour(placementVerdict(n, nombre)));
+    m_game.judgePlacement();
+    showVerdict();
     verifier();
 }
 
-// The active balls shown on the abacus: a hidden piece never counts, whatever
-// its mark (balls 1..5 on kind 3); the five-ball piece counts 5.
 int TForm1::compterPoints()
 {
-    int count = 0;
-    for (int i = 1; i <= 10; ++i)
-        if (ball(i)->hint() == u"1" && !ball(i)->isHidden())
-            ++count;
-    if (Quinte1->hint() == u"5" && !Quinte1->isHidden())
-        count += 5;
-    return count;
+    return m_game.abacus.activeCount();
 }
 
-// A green verdict scores one point and starts the pause of 5 x 100 ms after
-// which the next exercise comes; until then reponseValidee blocks any other
-// score. Any other verdict marks the field red, and it stays red (also into
-// the next exercises) until an answer is scored or the round is set up again.
+// A right answer scores one point and starts the pause of 5 x 100 ms after
+// which the next exercise comes; until then no other answer scores. Any other
+// verdict marks the field red, and it stays red (also into the next
+// exercises) until an answer is scored or the round is set up again.
 void TForm1::verifier()
 {
-    if (reponseValidee != 0 || modeApprentissage != 0)
+    switch (m_game.validate(Edit1->text().isEmpty())) {
+    case Game::Validation::Ignored:
         return;
-    if (isReadingActivity(activite) && Edit1->text().isEmpty()) {
+    case Game::Validation::NothingTyped:
         dialogs::message(QStringLiteral("Tu n'as rien écrit"));
         return;
-    }
-    if (Shape1->brushColor() == colour(verdict::right)) {
-        ++points;
-        lescore(points);
+    case Game::Validation::Scored:
+        lescore(m_game.points);
         setFieldColour(Edit1, answerField::normal);
-        compteurAttente = 0;
         Timer3->setInterval(100);
-        reponseValidee = 1;
         Timer3->start();
-    } else {
+        return;
+    case Game::Validation::Refused:
         setFieldColour(Edit1, answerField::refused);
-        reponseValidee = 0;
+        return;
     }
 }

@@ -1,29 +1,16 @@
 #include "exercises/draw.h"
 
+#include "abacus/geometry.h"
 #include "game/errors.h"
 
 #include <algorithm>
-#include <random>
 
 namespace calimbra {
 
-namespace {
-std::mt19937 &generator()
-{
-    static std::mt19937 g;
-    return g;
-}
-} // namespace
-
-void seedRandom(quint32 seed)
-{
-    generator().seed(seed);
-}
-
-int randomDozen()
+int randomDozen(std::mt19937 &generator)
 {
     std::uniform_int_distribution<int> dozen(0, 11);
-    return dozen(generator());
+    return dozen(generator);
 }
 
 void checkDrawRange(qint64 lowest, int max)
@@ -39,6 +26,16 @@ void checkDrawRange(qint64 lowest, int max)
                                      "de %1 à %2.")
                           .arg(from)
                           .arg(max));
+}
+
+void checkExerciseRange(qint64 lowest, int max)
+{
+    checkDrawRange(lowest, max);
+    if (max > abacus::ballCount)
+        throw Failure(QStringLiteral("Tirage impossible : le plus grand nombre demandé (%1) dépasse %2, "
+                                     "le nombre de boules du boulier.")
+                          .arg(max)
+                          .arg(abacus::ballCount));
 }
 
 int drawNumber(int current, int previous, qint64 lowest, int max, qint64 tops,
@@ -57,13 +54,6 @@ int drawNumber(int current, int previous, qint64 lowest, int max, qint64 tops,
 int lire2Lowest(int kind)
 {
     return kind == 3 ? 6 : 2;
-}
-
-abacus::Split lire2Split(int kind, int n)
-{
-    if (kind == 3)
-        return {abacus::groupSize, n - abacus::groupSize};
-    return {n / 2, n - n / 2};
 }
 
 } // namespace calimbra

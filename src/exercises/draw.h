@@ -1,9 +1,8 @@
 #pragma once
 
-#include "abacus/geometry.h"
-
 #include <QtGlobal>
 #include <functional>
+#include <random>
 
 // The draw of the number of an exercise. A value is acceptable when it lies in
 // lowest..max and differs from the previous number; the current value is
@@ -15,11 +14,8 @@
 // number: every accepted range ends its draw.
 namespace calimbra {
 
-// Seeds the program's generator; called once at start-up with the clock.
-void seedRandom(quint32 seed);
-
-// One value r of the program's generator: uniform over 0..11.
-int randomDozen();
+// One value r of a generator: uniform over 0..11.
+int randomDozen(std::mt19937 &generator);
 
 // The largest upper bound a draw accepts.
 constexpr int drawMaxLimit = 11;
@@ -27,6 +23,10 @@ constexpr int drawMaxLimit = 11;
 // Throws calimbra::Failure with a French message when lowest..max cannot be
 // drawn from (see above).
 void checkDrawRange(qint64 lowest, int max);
+
+// As checkDrawRange, and refuses a max above the ten balls of the abacus: an
+// exercise shows or builds its number with the balls.
+void checkExerciseRange(qint64 lowest, int max);
 
 // The number of the new exercise: current if it is already acceptable, else
 // the first acceptable (r + tops) mod (max + 1) with r taken from random().
@@ -37,10 +37,5 @@ int drawNumber(int current, int previous, qint64 lowest, int max, qint64 tops,
 
 // "lire2": the smallest number asked on abacus kind 1, 2 (2) or 3 (6).
 int lire2Lowest(int kind);
-
-// "lire2": how n (lire2Lowest(kind)..10) is shown over the two groups. Kind 3:
-// the five-ball piece and n - 5 on the right; kinds 1 and 2: n div 2 on the
-// left and the larger share, n - n div 2, on the right.
-abacus::Split lire2Split(int kind, int n);
 
 } // namespace calimbra

@@ -1,6 +1,7 @@
 // The time gauge and the score, drawn on the surface of the picture "gauge".
 
-#include "game/state.h"
+#include "game/colours.h"
+#include "ui/colour.h"
 #include "ui/timage.h"
 #include "ui/tform1.h"
 
@@ -12,7 +13,7 @@ void TForm1::gaugeProgress(int v)
     const int W = gauge->width();
     const int H = gauge->height();
     c.brushClear = false;
-    c.brushColor = QColor::fromRgb(QRgb(couleurJauge));
+    c.brushColor = toColour(colours::couleurJauge);
     c.penColor = QColor(0x00, 0x80, 0x00);
     c.penWidth = 3;
     c.rectangle(0, 0, W, H);
@@ -34,7 +35,7 @@ void TForm1::lescore(int s)
     const QString text = QString::number(s);
     const int w = c.textWidth(text);
     const int h = c.textHeight(text);
-    gaugeProgress(compteurTemps);
+    gaugeProgress(m_game.compteurTemps);
     c.brushClear = true;
     c.fontColor = Qt::black;
     c.textOut((gauge->width() - w) / 2, (gauge->height() - h) / 2, text);

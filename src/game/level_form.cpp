@@ -1,7 +1,8 @@
-// Level set-up: turns niveau into a ready game screen.
+// Level set-up: turns the player's level into a ready game screen.
 
+#include "game/colours.h"
 #include "game/levels.h"
-#include "game/state.h"
+#include "ui/colour.h"
 #include "ui/controls.h"
 #include "ui/tform1.h"
 
@@ -12,32 +13,25 @@ using namespace calimbra;
 
 void TForm1::leniveau()
 {
-    const LevelSetup setup = levelSetup(niveau, activite);
-    niveau = setup.niveau;
-    typeBoulier = setup.typeBoulier;
-    activite = setup.activite;
-    nombreMin = setup.nombreMin;
-    nombreMax = setup.nombreMax;
-    Timer2->setInterval(setup.interval);
-    const QString instruction = instructionFor(activite);
+    Timer2->setInterval(m_game.applyLevel());
+    const QString instruction = instructionFor(m_game.activite);
     if (!instruction.isEmpty())
         Label1->setCaption(instruction);
     reinitialiser();
     Edit1->setEnabled(true);
-    Label6->setCaption(joueur + QStringLiteral(", tu es au niveau ") + QString::number(niveau)
-                       + QStringLiteral("."));
+    Label6->setCaption(m_game.player.joueur + QStringLiteral(", tu es au niveau ")
+                       + QString::number(m_game.player.niveau) + QStringLiteral("."));
 }
 
 void TForm1::reinitialiser()
 {
-    setWindowTitle(QStringLiteral(" Titre. Tu es ") + joueur + QStringLiteral(" et tu joues au niveau ")
-                   + QString::number(niveau) + QStringLiteral("."));
-    points = 0;
-    compteurTemps = 0;
+    setWindowTitle(QStringLiteral(" Titre. Tu es ") + m_game.player.joueur + QStringLiteral(" et tu joues au niveau ")
+                   + QString::number(m_game.player.niveau) + QStringLiteral("."));
+    m_game.resetScore();
     gaugeProgress(0);
     lescore(0);
     QPalette p = Edit1->palette();
-    p.setColor(QPalette::Base, QColor(0xFF, 0x9C, 0xFF));
+    p.setColor(QPalette::Base, toColour(answerField::normal));
     Edit1->setPalette(p);
     PositionInitialeBoulier();
 }

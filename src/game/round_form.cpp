@@ -4,7 +4,6 @@
 // has put the tick count to 0, and every other way to a new screen stops it.
 
 #include "game/levels.h"
-#include "game/state.h"
 #include "players/paths.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -20,7 +19,7 @@ using namespace calimbra;
 // "Jouer": only for a player whose file exists and loaded without a failure.
 void TForm1::BitBtn1Click()
 {
-    if (playerFileExists(joueur) && joueurCharge())
+    if (playerFileExists(m_game.player.joueur) && m_game.player.charge)
         jouer();
 }
 
@@ -33,7 +32,7 @@ void TForm1::jouer()
     commence->setFocus();   // the window's default button: Enter starts the round
     Entree->hide();
     BitBtn1->setEnabled(false);
-    dejaEnregistre = 0;
+    m_game.dejaEnregistre = 0;
 }
 
 // "Commencer": the level is applied again, so the round starts from 0 points
@@ -41,7 +40,7 @@ void TForm1::jouer()
 void TForm1::commenceClick()
 {
     commence->hide();
-    dejaEnregistre = 0;
+    m_game.dejaEnregistre = 0;
     leniveau();
     BitBtn5->setEnabled(true);
     Timer2->start();
@@ -51,18 +50,19 @@ void TForm1::commenceClick()
 
 void TForm1::proposer()
 {
+    const QString activite = m_game.activite;
     if (activite == u"lire")
-        aLire(nombreMin, nombreMax);
+        aLire(m_game.nombreMin, m_game.nombreMax);
     if (activite == u"lire2")
-        aLire2(nombreMax);
+        aLire2(m_game.nombreMax);
     if (activite == u"representer")
-        aRepresenter(nombreMin, nombreMax);
-    reponseValidee = 0;
+        aRepresenter(m_game.nombreMin, m_game.nombreMax);
+    m_game.reponseValidee = 0;
 }
 
 void TForm1::Timer1Timer()
 {
-    ++tops;
+    ++m_game.tops;
 }
 
 // One tick of the round clock. The 100th ends the round: both round timers
@@ -70,10 +70,10 @@ void TForm1::Timer1Timer()
 // it is open, and the result is saved once it is closed.
 void TForm1::Timer2Timer()
 {
-    ++compteurTemps;
-    gaugeProgress(compteurTemps);
-    lescore(points);
-    if (compteurTemps == ticksPerRound) {
+    const bool last = m_game.tick();
+    gaugeProgress(m_game.compteurTemps);
+    lescore(m_game.points);
+    if (last) {
         Timer2->stop();
         Timer3->stop();
         Edit1->setEnabled(false);
@@ -87,8 +87,7 @@ void TForm1::Timer2Timer()
 // The pause after a right answer: the next exercise comes at the 5th tick.
 void TForm1::Timer3Timer()
 {
-    ++compteurAttente;
-    if (compteurAttente == 5) {
+    if (m_game.pauseTick()) {
         Timer3->stop();
         proposer();
     }
@@ -119,7 +118,7 @@ void TForm1::BitBtn4Click()
 // joueur" is the way there), nor in the learning mode.
 void TForm1::MenuItem6Click()
 {
-    if (!Fini->isHidden() || modeApprentissage != 0)
+    if (!Fini->isHidden() || m_game.modeApprentissage != 0)
         return;
     Timer2->stop();
     Timer3->stop();
@@ -135,14 +134,13 @@ void TForm1::MenuItem6Click()
 // and the save itself raises the level of a round holding 10 points or more.
 void TForm1::changeLevel(int step)
 {
-    if (!Entree->isHidden() || modeApprentissage != 0)
+    if (!Entree->isHidden() || m_game.modeApprentissage != 0)
         return;
-    const bool canChange = step < 0 ? niveau > 1 : niveau < levelCount;
-    if (canChange) {
+    if (m_game.canChangeLevel(step)) {
         Edit1->setEnabled(false);
         BitBtn5->setEnabled(false);
         sauveResultat();
-        niveau += step;
+        m_game.player.niveau += step;
         jouer();
     }
     Fini->hide();

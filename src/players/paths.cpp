@@ -1,7 +1,5 @@
 #include "players/paths.h"
 
-#include "game/state.h"
-
 #include <QFile>
 
 #include <sys/stat.h>

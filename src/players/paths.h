@@ -6,6 +6,9 @@
 // folder, named by the player's name exactly as typed.
 namespace calimbra {
 
+// The data folder below the home folder.
+inline const QString dossier = QStringLiteral("/Apps_Varnel/Eleves/Calimbra1/");
+
 // The home folder, always ending with "/": "HOME", or when it is unset or
 // empty the temporary folder ("TEMP", else "TMP", else "/tmp/"). Read from the
 // environment at the first call and kept unchanged for the rest of the run.

@@ -7,10 +7,15 @@
 
 class QDate;
 
-// The player file: its lines, its level line, its result lines, and how it is
-// read and written on disk. Every failure here is thrown as a
-// calimbra::Failure carrying the text the error dialog shows.
+// The player file's format: its lines, its level line, its result lines. A
+// level line that is not a whole number is thrown as a calimbra::Failure
+// carrying the text the error dialog shows. Reading and writing the files is
+// players/playerstore.h.
 namespace calimbra {
+
+// The first line of every player file, and its third.
+inline const QString levelHeading = QStringLiteral("Ton niveau :");
+inline const QString resultsHeading = QStringLiteral("Tes résultats :");
 
 // ---- Names ----
 
@@ -54,24 +59,5 @@ QString resultDate(const QDate &date);
 
 // "<date> -> Niveau <level>. Nombres <min> à <max> : <points> point(s)."
 QString resultLine(const QDate &date, int levelPlayed, int nombreMin, int nombreMax, int points);
-
-// ---- Disk ----
-
-// The whole content of a player file. Only a regular file (or a link to one)
-// is read: a folder, a FIFO or a device is refused before it is opened, and
-// again after (the open never blocks, so a FIFO swapped in between cannot
-// hang the caller). Throws Failure("<path>: <system text>") when it cannot
-// be read.
-QByteArray readPlayerFile(const QString &path);
-
-// Replaces the file at path by bytes, all or nothing: the bytes go to a
-// temporary file in the parent of path's folder (same file system, never in
-// the folder that holds the players), every byte is checked written, the
-// file is synced, then renamed over path, and the folder of path is synced.
-// An existing file keeps its permissions. On any failure the former file is
-// untouched, the temporary file is removed and Failure("<path>: <system
-// text>") is thrown. A process killed mid-save leaves its temporary file in
-// the parent folder (never in the players' folder); the next save removes it.
-void writeFileSafely(const QString &path, const QByteArray &bytes);
 
 } // namespace calimbra

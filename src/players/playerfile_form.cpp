@@ -1,8 +1,10 @@
-// Loading a player, saving a round's result.
+// Loading a player, saving a round's result. The name travels from the
+// player list to the game's player record; the level and the lines travel
+// from the file to that record, and from the record to the screen and back
+// to the file.
 
-#include "game/state.h"
 #include "players/paths.h"
-#include "players/playerfile.h"
+#include "players/playerstore.h"
 #include "ui/controls.h"
 #include "ui/tform1.h"
 
@@ -10,82 +12,69 @@
 #include <QDate>
 #include <QPushButton>
 
-#include <limits>
-
 using namespace calimbra;
 
-// Loads the player named by ComboBox1's text. ListBox1 is emptied and joueur
-// set first, whatever follows. A name without a file (or "", ".", "..", a
-// name with "/") stops there, silently. Otherwise, on success: niveau is the
-// level line's value, ListBox1 shows every line, "Jouer" is enabled and the
-// caption names the player. On a failure (unreadable file, not a regular file,
-// bad level line) ListBox1 stays empty, niveau and the caption are kept, and
-// "Jouer" is disabled: that player cannot be played, so no save can replace
-// the history with the level of somebody else.
+// Loads the player named by ComboBox1's text. ListBox1 is emptied and the
+// name chosen first, whatever follows. A name without a file (or "", ".",
+// "..", a name with "/") stops there, silently. Otherwise, on success: the
+// level is the level line's value, ListBox1 shows every line, "Jouer" is
+// enabled and the caption names the player. On a failure (unreadable file,
+// not a regular file, bad level line) ListBox1 stays empty, the level and the
+// caption are kept, and "Jouer" is disabled: that player cannot be played.
 void TForm1::chargeinfos()
 {
     ListBox1->clear();
-    joueur = ComboBox1->currentText();
-    m_joueurCharge = false;
-    if (!playerFileExists(joueur))
+    Player &player = m_game.player;
+    player.choose(ComboBox1->currentText());
+    if (!playerFileExists(player.joueur))
         return;
 
     BitBtn1->setEnabled(false);
-    const QStringList lines = splitLines(readPlayerFile(playerFilePath(joueur)));
-    ligne = lines.value(0);
-    ligne = lines.value(1);   // a file of fewer than two lines gives ""
-    niveau = parseLevel(ligne);
-    ListBox1->setItems(lines);
-    if (!lines.isEmpty())
-        ligne = lines.constLast();
+    player.load(readPlayerFile(playerFilePath(player.joueur)));
+    showPlayer();
+}
 
-    m_joueurCharge = true;
+void TForm1::showPlayer()
+{
+    const Player &player = m_game.player;
+    ListBox1->setItems(player.lines);
     BitBtn1->setEnabled(true);
-    setWindowTitle(QStringLiteral(" Identifier une quantité en constellation. Tu es ") + joueur
-                   + QStringLiteral(" et tu joues au niveau ") + QString::number(niveau)
+    setWindowTitle(QStringLiteral(" Identifier une quantité en constellation. Tu es ") + player.joueur
+                   + QStringLiteral(" et tu joues au niveau ") + QString::number(player.niveau)
                    + QLatin1Char('.'));
 }
 
-// Rewrites the player's file as "Ton niveau :", niveau, the lines of ListBox1
-// from the third on and the result line, then reloads it. Nothing is written
-// without points, for the player "null", a second time in the same round, or
-// for a player whose file did not load. dejaEnregistre becomes 1 unless the
-// write fails (the former file is then intact and the failure goes on).
+// Rewrites the player's file from the player record: "Ton niveau :", the
+// level, the lines read from the third on and the result line. Nothing is
+// written without points, for the player "null", a second time in the same
+// round, or for a player whose file did not load. dejaEnregistre becomes 1
+// unless the write fails (the former file is then intact and the failure goes
+// on). The list shows the name of the player saved, even when a registration
+// since the load has put "Qui joue ?" back into it.
 void TForm1::enregistrer(const QString &fileName, const QString &resultLine)
 {
-    if (points != 0 && joueur != u"null" && dejaEnregistre != 1 && m_joueurCharge) {
-        writeFileSafely(dataFolder() + fileName, savedPlayerFile(niveau, ListBox1->items(), resultLine));
-        // The reload is of the player just saved, even when a registration
-        // since the load has put "Qui joue ?" back into the combo box.
-        ComboBox1->setEditText(joueur);
-        chargeinfos();
+    if (m_game.mustSave()) {
+        Player &player = m_game.player;
+        writeFileSafely(dataFolder() + fileName, player.savedFile(resultLine));
+        player.saved(resultLine);
+        ComboBox1->setEditText(player.joueur);
+        showPlayer();
     }
-    dejaEnregistre = 1;
+    m_game.dejaEnregistre = 1;
 }
 
-// The end of a round with points: 10 or more raise niveau by one, fewer keep
-// it; the result line goes to the file, Label4 tells the outcome, centred in
-// Fini, and points goes back to 0. With 0 points nothing at all changes. A
-// failed write stops it after the level was raised: Label4 and points are
-// then left as they were.
+// The end of a round with points: the game decides pass or stay, the result
+// line goes to the file, Label4 tells the outcome, centred in Fini, and the
+// points go back to 0. With 0 points nothing at all changes. A failed write
+// stops it after the level was raised: Label4 and the points are then left as
+// they were.
 void TForm1::sauveResultat()
 {
-    if (points == 0)
+    const std::optional<Game::RoundEnd> end = m_game.endRound(QDate::currentDate());
+    if (!end)
         return;
-    const QDate today = QDate::currentDate();
-    const int played = niveau;
-    if (points >= 10) {
-        // The largest level stays where it is rather than wrap to a negative one.
-        if (played < std::numeric_limits<int>::max())
-            niveau = played + 1;
-        enregistrer(joueur, resultLine(today, played, nombreMin, nombreMax, points));
-        Label4->setCaption(QStringLiteral("Bravo !\n\rTu passes au niveau ") + QString::number(niveau)
-                           + QLatin1Char('.'));
-    } else {
-        enregistrer(joueur, resultLine(today, played, nombreMin, nombreMax, points));
-        Label4->setCaption(QStringLiteral("Pas assez de points.\n\rTu restes au niveau ")
-                           + QString::number(niveau) + QLatin1Char('.'));
-    }
+    enregistrer(m_game.player.joueur, end->line);
+    Label4->setCaption(m_game.verdictText(end->passed));
     Label4->move((Fini->width() - Label4->width()) / 2, Label4->y());
-    points = 0;
+    m_game.points = 0;
 }

@@ -1,8 +1,8 @@
 // The roster of players and registration.
 
-#include "game/state.h"
 #include "players/paths.h"
 #include "players/playerfile.h"
+#include "players/playerstore.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/tform1.h"

@@ -1,5 +1,6 @@
 #include "ui/tform1.h"
 
+#include "ui/colour.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/timage.h"
@@ -14,11 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-TForm1 *Form1 = nullptr;
-
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
-    Form1 = this;
     buildDesign();
     bindEvents();
     calimbra::dialogs::setOwner(this);
@@ -28,8 +26,6 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 
 TForm1::~TForm1()
 {
-    if (Form1 == this)
-        Form1 = nullptr;
     calimbra::dialogs::setOwner(nullptr);
 }
 
@@ -92,9 +88,9 @@ void TForm1::bindEvents()
 
     // The verdict frame tells its verdict to a screen reader.
     connect(Shape1, &TShape::brushColorChanged, this, [this](const QColor &c) {
-        const QString verdict = c == QColor(0x00, 0xFF, 0x00)   ? QStringLiteral("juste")
-                                : c == QColor(0xFF, 0x78, 0x00) ? QStringLiteral("fausse")
-                                                                : QStringLiteral("pas encore jugée");
+        const QString verdict = c == toColour(calimbra::verdict::right)   ? QStringLiteral("juste")
+                                : c == toColour(calimbra::verdict::wrong) ? QStringLiteral("fausse")
+                                                                          : QStringLiteral("pas encore jugée");
         Shape1->setAccessibleName(QStringLiteral("Cadre de la réponse : ") + verdict);
     });
 

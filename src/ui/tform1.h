@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/game.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -15,10 +17,13 @@ class TListBox;
 class TPanel;
 class TShape;
 
-// The main window. It holds only its controls, each a member named by its
-// component name and built from the window's design (form1_design.cpp); the
-// state of the program lives in the variables of game/state.h. The methods of
-// each subsystem are defined in that subsystem's folder.
+// The main window: a view of the game. It holds its controls, each a member
+// named by its component name and built from the window's design
+// (form1_design.cpp), and the one calimbra::Game it shows. Its handlers send
+// the child's actions to the game and then show what changed; the handlers
+// of each subsystem are defined in that subsystem's folder (*_form.cpp). New
+// parts of the program (other windows, a voice, settings) are classes of
+// their own that take the window or the game; they are not added here.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -45,6 +50,10 @@ public:
 
     // The ball picture of number i (1..10), as "Image" + i names it.
     TImage *ball(int i) const;
+
+    // The state the window shows.
+    calimbra::Game &game() { return m_game; }
+    const calimbra::Game &game() const { return m_game; }
 
     // ---- Controls on the window, in creation (stacking) order ----
     QWidget *client = nullptr;   // the 999 x 620 client area
@@ -187,9 +196,6 @@ public:
     void chargeinfos();
     void enregistrer(const QString &fileName, const QString &resultLine);
     void sauveResultat();
-    // True when the last chargeinfos loaded joueur's file without a failure:
-    // a player whose file failed to load cannot be played.
-    bool joueurCharge() const { return m_joueurCharge; }
 
     // ---- app/: start-up, closing, menus ----
     void FormCreate();
@@ -203,7 +209,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool m_joueurCharge = false;
+    calimbra::Game m_game;
+
+    // ---- showing the game ----
+    void showAbacus();    // the rods and every piece, as the abacus holds them
+    void showVerdict();   // the frame's colour
+    void showPlayer();    // the loaded player's lines, "Jouer" and the caption
 
     void buildDesign();
     void bindEvents();
@@ -211,7 +222,5 @@ private:
     void ballClick(TImage *piece);
     void choisirBoulier(int kind, QPushButton *button);   // learning panel: kind 1..3
     void changeLevel(int step);                           // -1 or +1, from the menu
+    void prepareAnswer();                                 // the answer field, emptied, takes the focus
 };
-
-// The main window instance, set while it exists.
-extern TForm1 *Form1;

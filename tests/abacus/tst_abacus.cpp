@@ -3,7 +3,6 @@
 
 #include "common/abacusplaces.h"
 #include "common/dialogrecorder.h"
-#include "game/state.h"
 #include "ui/controls.h"
 #include "ui/timage.h"
 #include "ui/tform1.h"
@@ -32,8 +31,7 @@ class TestAbacus : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { resetState(); }
-
+    
     void standardDisplayPlacesEveryPiece_data();
     void standardDisplayPlacesEveryPiece();
     void initialPositionFollowsTheKind_data();
@@ -59,13 +57,13 @@ void TestAbacus::standardDisplayPlacesEveryPiece()
     QFETCH(int, kind);
     QFETCH(int, n);
     TForm1 form;
-    typeBoulier = kind;
+    // In kind 3 the hidden balls 1..5 keep whatever they had: here, the
+    // places and marks of the kind-1 abacus of start-up showing 3.
+    form.afficherNombreStandard(3);
+    form.game().abacus.typeBoulier = kind;
     form.PositionInitialeBoulier();
-    // In kind 3 the hidden balls 1..5 keep whatever they had.
-    for (int i = 1; i <= 5; ++i) {
-        form.ball(i)->move(900 + i, form.ball(i)->y());
-        form.ball(i)->setHint(QStringLiteral("x"));
-    }
+    const Abacus &abacus = form.game().abacus;
+    const Abacus before = abacus;
 
     form.afficherNombreStandard(n);
 
@@ -74,8 +72,9 @@ void TestAbacus::standardDisplayPlacesEveryPiece()
         QCOMPARE(b->y(), 275);
         if (kind == 3 && i <= 5) {
             QVERIFY(b->isHidden());
-            QCOMPARE(b->x(), 900 + i);
-            QCOMPARE(b->hint(), QStringLiteral("x"));
+            QCOMPARE(abacus.ball(i), before.ball(i));
+            QCOMPARE(b->x(), abacus.ball(i).left);
+            QCOMPARE(b->hint(), i <= 3 ? QStringLiteral("1") : QStringLiteral("0"));
             continue;
         }
         const bool active = expectedActive(kind, n, i);
@@ -111,7 +110,7 @@ void TestAbacus::initialPositionFollowsTheKind()
     QFETCH(int, labelLeft);
     QFETCH(int, editLeft);
     TForm1 form;
-    typeBoulier = kind;
+    form.game().abacus.typeBoulier = kind;
     form.PositionInitialeBoulier();
     QCOMPARE(form.barre1->isHidden(), kind != 1);
     QCOMPARE(form.Barre2->isHidden(), kind == 1);
@@ -129,7 +128,7 @@ void TestAbacus::initialPositionFollowsTheKind()
 void TestAbacus::groupLayoutsInKindThree()
 {
     TForm1 form;
-    typeBoulier = 3;
+    form.game().abacus.typeBoulier = 3;
     form.PositionInitialeBoulier();
     form.deplaceBoulesGauches(5);
     QCOMPARE(form.Quinte1->x(), 319);
@@ -147,10 +146,10 @@ void TestAbacus::groupLayoutsInKindThree()
 void TestAbacus::initialPositionShowsNombreButRestsAtZero()
 {
     TForm1 form;
-    nombre = 7;
+    form.game().nombre = 7;
     form.PositionInitialeBoulier();
     QCOMPARE(form.LabelAffichage1->caption(), QStringLiteral("7"));
-    QCOMPARE(nombre, 7);
+    QCOMPARE(form.game().nombre, 7);
     for (int i = 1; i <= 10; ++i)
         QCOMPARE(form.ball(i)->hint(), QStringLiteral("0"));
 }

@@ -2,7 +2,6 @@
 // nothing is ever scored there.
 
 #include "common/dialogrecorder.h"
-#include "game/state.h"
 #include "ui/controls.h"
 #include "ui/timage.h"
 #include "ui/tform1.h"
@@ -21,7 +20,7 @@ class TestLearning : public QObject
 private slots:
     void init()
     {
-        resetState();
+
         dialogs.clear();
     }
 
@@ -39,12 +38,12 @@ void TestLearning::firstVisitStartsOnKindOne()
 {
     TForm1 form;
     form.Button11Click();
-    QCOMPARE(modeApprentissage, 1);
+    QCOMPARE(form.game().modeApprentissage, 1);
     QVERIFY(!form.Panel3->isHidden());
     QVERIFY(form.Entree->isHidden());
     QVERIFY(form.BitBtn5->isHidden());
     QCOMPARE(form.Label6->caption(), QStringLiteral("Mode apprentissage"));
-    QCOMPARE(typeBoulier, 1);
+    QCOMPARE(form.game().abacus.typeBoulier, 1);
     QCOMPARE(form.Shape4->x(), 54);
     QVERIFY(!form.Button9->isEnabled());
     QCOMPARE(form.LabelAffichage1->caption(), QStringLiteral("0"));
@@ -61,17 +60,17 @@ void TestLearning::kindIsKeptFromOneVisitToTheNext()
     TForm1 form;
     form.Button11Click();
     form.Button6Click();
-    QCOMPARE(typeBoulier, 3);
+    QCOMPARE(form.game().abacus.typeBoulier, 3);
     QCOMPARE(form.Shape4->x(), 234);
     QVERIFY(form.Button9->isEnabled());
     form.Button10Click();
     QVERIFY(!form.Entree->isHidden());
     QVERIFY(form.Panel3->isHidden());
-    QCOMPARE(modeApprentissage, 0);
+    QCOMPARE(form.game().modeApprentissage, 0);
 
-    typeBoulier = 1;   // as a round at a low level would leave it
+    form.game().abacus.typeBoulier = 1;   // as a round at a low level would leave it
     form.Button11Click();
-    QCOMPARE(typeBoulier, 3);
+    QCOMPARE(form.game().abacus.typeBoulier, 3);
     QVERIFY(!form.Quinte1->isHidden());
     QVERIFY(form.Image1->isHidden());
 }
@@ -97,16 +96,16 @@ void TestLearning::nothingIsEverScored()
     form.Button11Click();
     form.Button7Click();
     form.Edit1->setFocus();
-    form.Edit1->setText(QString::number(nombre));
+    form.Edit1->setText(QString::number(form.game().nombre));
     QCOMPARE(form.Shape1->brushColor(), QColor(0x00, 0xFF, 0x00));
     QTest::keyClick(form.Edit1, Qt::Key_Return);
     form.BitBtn5Click();
     form.Button8Click();
-    for (int i = 1; i <= nombre; ++i)
+    for (int i = 1; i <= form.game().nombre; ++i)
         form.ball(i)->clicked();
     form.Image11Click();
     QCOMPARE(form.Shape1->brushColor(), QColor(0x00, 0xFF, 0x00));
-    QCOMPARE(points, 0);
+    QCOMPARE(form.game().points, 0);
     QVERIFY(!form.Timer3->isActive());
     QVERIFY(dialogs.messages.isEmpty());
 }

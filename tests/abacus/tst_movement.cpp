@@ -4,7 +4,6 @@
 
 #include "common/abacusplaces.h"
 #include "common/dialogrecorder.h"
-#include "game/state.h"
 #include "ui/controls.h"
 #include "ui/timage.h"
 #include "ui/tform1.h"
@@ -45,8 +44,7 @@ class TestMovement : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { resetState(); }
-
+    
     void clicksMoveTheBallsInTheirWay_data();
     void clicksMoveTheBallsInTheirWay();
     void nothingMovesWhenBlocked_data();
@@ -103,11 +101,11 @@ void TestMovement::clicksMoveTheBallsInTheirWay()
     QFETCH(QList<int>, active);
     QFETCH(bool, quinteActive);
     TForm1 form;
-    typeBoulier = kind;
-    nombre = 4;
+    form.game().abacus.typeBoulier = kind;
+    form.game().nombre = 4;
     form.PositionInitialeBoulier();
     form.afficherNombreStandard(shown);
-    boulesMobiles = true;
+    form.game().boulesMobiles = true;
     form.Shape1->setBrushColor(QColor(0x00, 0xFF, 0x00));
 
     for (int tag : clicks)
@@ -128,9 +126,9 @@ void TestMovement::clicksMoveTheBallsInTheirWay()
     }
     QCOMPARE(form.Shape1->brushColor(), QColor(0x00, 0xFF, 0x00));
     QCOMPARE(form.LabelAffichage1->caption(), QStringLiteral("4"));
-    QCOMPARE(nombre, 4);
-    QCOMPARE(typeBoulier, kind);
-    QVERIFY(boulesMobiles);
+    QCOMPARE(form.game().nombre, 4);
+    QCOMPARE(form.game().abacus.typeBoulier, kind);
+    QVERIFY(form.game().boulesMobiles);
 }
 
 void TestMovement::nothingMovesWhenBlocked_data()
@@ -153,10 +151,10 @@ void TestMovement::nothingMovesWhenBlocked()
     QFETCH(bool, mobile);
     QFETCH(QString, shownOver);
     TForm1 form;
-    typeBoulier = kind;
+    form.game().abacus.typeBoulier = kind;
     form.PositionInitialeBoulier();
     form.afficherNombreStandard(7);
-    boulesMobiles = mobile;
+    form.game().boulesMobiles = mobile;
     if (!shownOver.isEmpty())
         form.findChild<QWidget *>(shownOver)->show();
     const QStringList before = snapshot(form);

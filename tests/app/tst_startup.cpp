@@ -3,7 +3,6 @@
 
 #include "app/application.h"
 #include "common/dialogrecorder.h"
-#include "game/state.h"
 #include "ui/controls.h"
 #include "ui/timage.h"
 #include "ui/tform1.h"
@@ -20,7 +19,7 @@ class TestStartup : public QObject
 private slots:
     void init()
     {
-        resetState();
+
         dialogs.clear();
     }
 
@@ -63,12 +62,12 @@ void TestStartup::ballsTellTheirNumberAndState()
     QCOMPARE(form.Image4->accessibleName(), QStringLiteral("Boule 4, inactive"));
     QCOMPARE(form.Image10->accessibleName(), QStringLiteral("Boule 10, inactive"));
     form.Entree->hide();
-    boulesMobiles = true;
+    form.game().boulesMobiles = true;
     form.Image4->clicked();
     QCOMPARE(form.Image1->accessibleName(), QStringLiteral("Boule 1, active"));
     QCOMPARE(form.Image4->accessibleName(), QStringLiteral("Boule 4, active"));
     QCOMPARE(form.Image5->accessibleName(), QStringLiteral("Boule 5, inactive"));
-    typeBoulier = 3;
+    form.game().abacus.typeBoulier = 3;
     form.PositionInitialeBoulier();
     QCOMPARE(form.Quinte1->accessibleName(), QStringLiteral("Pièce de cinq boules, inactive"));
     form.Quinte1->clicked();

@@ -4,7 +4,6 @@
 
 #include "common/dialogrecorder.h"
 #include "exercises/draw.h"
-#include "game/state.h"
 #include "ui/controls.h"
 #include "ui/timage.h"
 #include "ui/tform1.h"
@@ -48,9 +47,7 @@ class TestActivities : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { seedRandom(7); }
-    void init() { resetState(); }
-
+    
     void eachExerciseStartsFresh_data();
     void eachExerciseStartsFresh();
     void lire2SplitsTheNumberOverBothHalves_data();
@@ -95,10 +92,10 @@ void TestActivities::eachExerciseStartsFresh()
     QFETCH(int, max);
     QFETCH(int, lowest);
     TForm1 form;
-    typeBoulier = kind;
+    form.game().abacus.typeBoulier = kind;
     form.PositionInitialeBoulier();
     const bool representer = activity == u"representer";
-    int previous = nombre;   // 0, as after start-up
+    int previous = form.game().nombre;   // 0, as after start-up
     for (int round = 0; round < 40; ++round) {
         form.Shape1->setBrushColor(orange);
         form.Edit1->setText(QStringLiteral("42"));
@@ -106,28 +103,28 @@ void TestActivities::eachExerciseStartsFresh()
         form.Image11->setVisible(!representer);
         form.LabelAffichage1->setVisible(!representer);
         form.Button3->setEnabled(false);
-        boulesMobiles = !representer;
+        form.game().boulesMobiles = !representer;
 
         startActivity(form, activity, min, max);
 
-        QVERIFY2(nombre >= lowest && nombre <= max, qPrintable(QString::number(nombre)));
-        QVERIFY(nombre != previous);
-        QCOMPARE(nombrePrecedent, nombre);
-        previous = nombre;
+        QVERIFY2(form.game().nombre >= lowest && form.game().nombre <= max, qPrintable(QString::number(form.game().nombre)));
+        QVERIFY(form.game().nombre != previous);
+        QCOMPARE(form.game().nombrePrecedent, form.game().nombre);
+        previous = form.game().nombre;
         QCOMPARE(form.Shape1->brushColor(), white);
         QCOMPARE(form.Edit1->isHidden(), representer);
         QCOMPARE(form.Image11->isHidden(), !representer);
         QCOMPARE(form.LabelAffichage1->isHidden(), !representer);
-        QCOMPARE(boulesMobiles, representer);
+        QCOMPARE(form.game().boulesMobiles, representer);
         // "lire2" leaves "boulier 1" as it was.
         QCOMPARE(form.Button3->isEnabled(), activity != u"lire2");
         if (representer) {
             QCOMPARE(form.Edit1->text(), QStringLiteral("42"));
-            QCOMPARE(form.LabelAffichage1->caption(), QString::number(nombre));
+            QCOMPARE(form.LabelAffichage1->caption(), QString::number(form.game().nombre));
             QCOMPARE(form.compterPoints(), 0);
         } else {
             QCOMPARE(form.Edit1->text(), QString());
-            QCOMPARE(form.compterPoints(), nombre);
+            QCOMPARE(form.compterPoints(), form.game().nombre);
         }
     }
 }
@@ -153,11 +150,11 @@ void TestActivities::lire2SplitsTheNumberOverBothHalves()
     QFETCH(QList<int>, active);
     QFETCH(bool, quinte);
     TForm1 form;
-    typeBoulier = kind;
+    form.game().abacus.typeBoulier = kind;
     form.PositionInitialeBoulier();
-    for (int i = 0; i < 500 && nombre != n; ++i)
+    for (int i = 0; i < 500 && form.game().nombre != n; ++i)
         form.aLire2(10);
-    QCOMPARE(nombre, n);
+    QCOMPARE(form.game().nombre, n);
     QCOMPARE(activeBalls(form), active);
     QCOMPARE(form.Quinte1->hint() == u"5" && !form.Quinte1->isHidden(), quinte);
 }
@@ -173,7 +170,7 @@ void TestActivities::readingTakesTheFocusWhenTheFieldCan()
     QVERIFY(form.commence->hasFocus());
     form.aLire(0, 10);
     QVERIFY(form.Edit1->hasFocus());
-    typeBoulier = 2;
+    form.game().abacus.typeBoulier = 2;
     form.PositionInitialeBoulier();
     form.commence->setFocus();
     form.aLire2(10);
@@ -205,7 +202,7 @@ void TestActivities::learningButtonsMoveTheMarkerAndSetTheInstruction()
     QFETCH(QString, instruction);
     QFETCH(bool, mobile);
     TForm1 form;
-    typeBoulier = 2;
+    form.game().abacus.typeBoulier = 2;
     form.Button9->setEnabled(true);
     form.PositionInitialeBoulier();
     form.findChild<QPushButton *>(button)->click();
@@ -213,14 +210,14 @@ void TestActivities::learningButtonsMoveTheMarkerAndSetTheInstruction()
     QCOMPARE(form.Shape5->x(), markerLeft);
     QCOMPARE(form.Shape5->y(), 52);
     QCOMPARE(form.Label1->caption(), instruction);
-    QCOMPARE(boulesMobiles, mobile);
-    QVERIFY(nombre >= 1 && nombre <= 10);
+    QCOMPARE(form.game().boulesMobiles, mobile);
+    QVERIFY(form.game().nombre >= 1 && form.game().nombre <= 10);
 }
 
 void TestActivities::lire2DisablesBoulier1UntilAnotherActivity()
 {
     TForm1 form;
-    typeBoulier = 2;
+    form.game().abacus.typeBoulier = 2;
     form.PositionInitialeBoulier();
     form.Button9Click();
     QVERIFY(!form.Button3->isEnabled());
@@ -252,15 +249,15 @@ void TestActivities::refusedRangeChangesNothing()
     QFETCH(int, min);
     QFETCH(int, max);
     TForm1 form;
-    typeBoulier = kind;
+    form.game().abacus.typeBoulier = kind;
     form.PositionInitialeBoulier();
-    nombre = nombrePrecedent = 3;
+    form.game().nombre = form.game().nombrePrecedent = 3;
     form.Shape1->setBrushColor(orange);
     form.guarded([&] { startActivity(form, activity, min, max); });
     QCOMPARE(dialogs.errors.size(), 1);
     QVERIFY(dialogs.errors.first().startsWith(QStringLiteral("Tirage impossible")));
     dialogs.errors.clear();
-    QCOMPARE(nombre, 3);
+    QCOMPARE(form.game().nombre, 3);
     QCOMPARE(form.Shape1->brushColor(), orange);
     QCOMPARE(form.compterPoints(), 0);
 }

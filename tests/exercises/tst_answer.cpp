@@ -4,7 +4,6 @@
 
 #include "common/dialogrecorder.h"
 #include "exercises/draw.h"
-#include "game/state.h"
 #include "ui/controls.h"
 #include "ui/timage.h"
 #include "ui/tform1.h"
@@ -32,13 +31,13 @@ QColor fieldColour(const TForm1 &form)
 // A reading exercise asking n, opened as a round would open it.
 void openReading(TForm1 &form, int n)
 {
-    activite = QStringLiteral("lire");
-    nombre = nombrePrecedent = n;
+    form.game().activite = QStringLiteral("lire");
+    form.game().nombre = form.game().nombrePrecedent = n;
     form.Entree->hide();
     form.Edit1->show();
     form.Edit1->clear();
     form.Shape1->setBrushColor(white);
-    reponseValidee = 0;
+    form.game().reponseValidee = 0;
 }
 
 // Types as the child does: every character goes through the key filter.
@@ -56,13 +55,13 @@ void pressEnter(TForm1 &form)
 // Lays out n with clicks on the pieces, as the child builds it.
 void buildWithClicks(TForm1 &form, int n)
 {
-    if (typeBoulier == 1) {
+    if (form.game().abacus.typeBoulier == 1) {
         if (n > 0)
             QTest::mouseClick(form.ball(n), Qt::LeftButton);
         return;
     }
     if (n >= 5)
-        QTest::mouseClick(typeBoulier == 3 ? form.Quinte1 : form.Image1, Qt::LeftButton);
+        QTest::mouseClick(form.game().abacus.typeBoulier == 3 ? form.Quinte1 : form.Image1, Qt::LeftButton);
     const int units = n >= 5 ? n - 5 : n;
     if (units > 0)
         QTest::mouseClick(form.ball(5 + units), Qt::LeftButton);
@@ -74,10 +73,9 @@ class TestAnswer : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { seedRandom(99); }
     void init()
     {
-        resetState();
+
         dialogs.messages.clear();
     }
 
@@ -133,7 +131,7 @@ void TestAnswer::typedAnswersAreJudgedAtOnce()
     pressEnter(form);
     const bool scores = !text.isEmpty() && verdict == green;
     const bool refused = !text.isEmpty() && verdict != green;
-    QCOMPARE(points, scores ? 1 : 0);
+    QCOMPARE(form.game().points, scores ? 1 : 0);
     QCOMPARE(form.Timer3->isActive(), scores);
     QCOMPARE(fieldColour(form), refused ? redField : normalField);
     QVERIFY(dialogs.messages.isEmpty());
@@ -161,8 +159,8 @@ void TestAnswer::keyFilterPassesOnlyDigitsBackspaceAndEnter()
 void TestAnswer::aRightAnswerScoresOnceAndTheNextExerciseComesAfterThePause()
 {
     TForm1 form;
-    nombreMin = 0;
-    nombreMax = 10;
+    form.game().nombreMin = 0;
+    form.game().nombreMax = 10;
     openReading(form, 7);
     form.lescore(0);
     const QImage scoreBefore = *form.gauge->surface();
@@ -174,24 +172,24 @@ void TestAnswer::aRightAnswerScoresOnceAndTheNextExerciseComesAfterThePause()
     type(form, QStringLiteral("\b7"));
     pressEnter(form);
 
-    QCOMPARE(points, 1);
-    QCOMPARE(reponseValidee, 1);
+    QCOMPARE(form.game().points, 1);
+    QCOMPARE(form.game().reponseValidee, 1);
     QVERIFY(*form.gauge->surface() != scoreBefore);   // the score is redrawn at once
     QVERIFY(form.Timer3->isActive());
     QCOMPARE(form.Timer3->interval(), 100);
-    QCOMPARE(compteurAttente, 0);
+    QCOMPARE(form.game().compteurAttente, 0);
 
     for (int tick = 1; tick <= 4; ++tick)
         form.Timer3Timer();
-    QCOMPARE(nombre, 7);
+    QCOMPARE(form.game().nombre, 7);
     QCOMPARE(form.Shape1->brushColor(), green);
     form.Timer3Timer();
     QVERIFY(!form.Timer3->isActive());
-    QCOMPARE(reponseValidee, 0);
-    QVERIFY(nombre != 7);
+    QCOMPARE(form.game().reponseValidee, 0);
+    QVERIFY(form.game().nombre != 7);
     QCOMPARE(form.Shape1->brushColor(), white);
     QCOMPARE(form.Edit1->text(), QString());
-    QCOMPARE(points, 1);
+    QCOMPARE(form.game().points, 1);
 }
 
 // The button on an empty field gives the message and keeps the exercise open
@@ -208,15 +206,15 @@ void TestAnswer::validatingAnEmptyFieldShowsTheMessage()
     QCOMPARE(dialogs.messages, QStringList{nothingWritten});
     QCOMPARE(form.Shape1->brushColor(), green);   // the last verdict stays
     QCOMPARE(fieldColour(form), normalField);
-    QCOMPARE(points, 0);
+    QCOMPARE(form.game().points, 0);
 
-    activite = QStringLiteral("lire2");
+    form.game().activite = QStringLiteral("lire2");
     form.BitBtn5Click();
     QCOMPARE(dialogs.messages.size(), 2);
 
     type(form, QStringLiteral("4"));
     form.BitBtn5Click();
-    QCOMPARE(points, 1);
+    QCOMPARE(form.game().points, 1);
 }
 
 // "Vérifier" before the thumb in "representer" finds no verdict: the hidden
@@ -226,25 +224,25 @@ void TestAnswer::refusedValidationStaysRedIntoTheNextReading()
 {
     TForm1 form;
     form.Entree->hide();
-    activite = QStringLiteral("representer");
+    form.game().activite = QStringLiteral("representer");
     form.aRepresenter(0, 10);
     form.BitBtn5Click();
     QVERIFY(dialogs.messages.isEmpty());
     QCOMPARE(fieldColour(form), redField);
-    QCOMPARE(points, 0);
-    QCOMPARE(reponseValidee, 0);
+    QCOMPARE(form.game().points, 0);
+    QCOMPARE(form.game().reponseValidee, 0);
 
-    activite = QStringLiteral("lire");
+    form.game().activite = QStringLiteral("lire");
     form.aLire(0, 10);
     QVERIFY(!form.Edit1->isHidden());
     QCOMPARE(fieldColour(form), redField);
-    type(form, QString::number(nombre % 10 + 1));   // never nombre: 1..10 shifted
+    type(form, QString::number(form.game().nombre % 10 + 1));   // never nombre: 1..10 shifted
     pressEnter(form);
     QCOMPARE(fieldColour(form), redField);
     form.Edit1->clear();
-    type(form, QString::number(nombre));
+    type(form, QString::number(form.game().nombre));
     pressEnter(form);
-    QCOMPARE(points, 1);
+    QCOMPARE(form.game().points, 1);
     QCOMPARE(fieldColour(form), normalField);
 }
 
@@ -263,26 +261,26 @@ void TestAnswer::thumbJudgesTheBallsBuilt()
     QFETCH(int, kind);
     TForm1 form;
     form.Entree->hide();
-    typeBoulier = kind;
-    activite = QStringLiteral("representer");
+    form.game().abacus.typeBoulier = kind;
+    form.game().activite = QStringLiteral("representer");
     for (int exercise = 0; exercise < 6; ++exercise) {
         form.aRepresenter(0, 10);
-        const int n = nombre;
+        const int n = form.game().nombre;
         buildWithClicks(form, n - 1);
         QTest::mouseClick(form.Image11, Qt::LeftButton);
         QCOMPARE(form.Shape1->brushColor(), orange);
         QCOMPARE(fieldColour(form), redField);
-        QCOMPARE(points, exercise);
+        QCOMPARE(form.game().points, exercise);
 
         form.PositionInitialeBoulier();
         buildWithClicks(form, n);
         QCOMPARE(form.compterPoints(), n);
         QTest::mouseClick(form.Image11, Qt::LeftButton);
         QCOMPARE(form.Shape1->brushColor(), green);
-        QCOMPARE(points, exercise + 1);
+        QCOMPARE(form.game().points, exercise + 1);
         QCOMPARE(fieldColour(form), normalField);
         form.Timer3->stop();   // the next exercise is opened here instead
-        reponseValidee = 0;
+        form.game().reponseValidee = 0;
     }
 }
 
@@ -291,7 +289,7 @@ void TestAnswer::thumbJudgesTheBallsBuilt()
 void TestAnswer::onlyShownPiecesCount()
 {
     TForm1 form;
-    typeBoulier = 3;
+    form.game().abacus.typeBoulier = 3;
     form.PositionInitialeBoulier();
     form.deplaceBoulesGauches(5);
     form.deplaceBoulesDroites(2);
@@ -307,7 +305,7 @@ void TestAnswer::onlyShownPiecesCount()
 void TestAnswer::learningModeJudgesButNeverScores()
 {
     TForm1 form;
-    modeApprentissage = 1;
+    form.game().modeApprentissage = 1;
     openReading(form, 6);
     pressEnter(form);
     form.BitBtn5Click();
@@ -320,14 +318,14 @@ void TestAnswer::learningModeJudgesButNeverScores()
     QCOMPARE(form.Shape1->brushColor(), orange);
     form.BitBtn5Click();
 
-    activite = QStringLiteral("representer");
+    form.game().activite = QStringLiteral("representer");
     form.aRepresenter(0, 10);
-    buildWithClicks(form, nombre);
+    buildWithClicks(form, form.game().nombre);
     form.Image11Click();
     QCOMPARE(form.Shape1->brushColor(), green);
 
-    QCOMPARE(points, 0);
-    QCOMPARE(reponseValidee, 0);
+    QCOMPARE(form.game().points, 0);
+    QCOMPARE(form.game().reponseValidee, 0);
     QVERIFY(!form.Timer3->isActive());
     QCOMPARE(fieldColour(form), normalField);
     QVERIFY(dialogs.messages.isEmpty());

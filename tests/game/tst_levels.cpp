@@ -3,7 +3,6 @@
 
 #include "common/dialogrecorder.h"
 #include "game/levels.h"
-#include "game/state.h"
 #include "ui/controls.h"
 #include "ui/timage.h"
 #include "ui/tform1.h"
@@ -19,8 +18,7 @@ class TestLevels : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { resetState(); }
-
+    
     void leniveauAppliesTheLevelTable_data();
     void leniveauAppliesTheLevelTable();
     void leniveauResetsTheRound();
@@ -82,16 +80,16 @@ void TestLevels::leniveauAppliesTheLevelTable()
     QFETCH(int, interval);
 
     TForm1 form;
-    joueur = QStringLiteral("Zoé");
-    activite = QStringLiteral("lire2");
-    niveau = level;
+    form.game().player.joueur = QStringLiteral("Zoé");
+    form.game().activite = QStringLiteral("lire2");
+    form.game().player.niveau = level;
     form.leniveau();
 
-    QCOMPARE(niveau, played);
-    QCOMPARE(typeBoulier, kind);
-    QCOMPARE(activite, activity);
-    QCOMPARE(nombreMin, min);
-    QCOMPARE(nombreMax, max);
+    QCOMPARE(form.game().player.niveau, played);
+    QCOMPARE(form.game().abacus.typeBoulier, kind);
+    QCOMPARE(form.game().activite, activity);
+    QCOMPARE(form.game().nombreMin, min);
+    QCOMPARE(form.game().nombreMax, max);
     QCOMPARE(form.Timer2->interval(), interval);
     QVERIFY(!form.Timer2->isActive());
     QCOMPARE(form.Label1->caption(), activity == u"representer" ? representingInstruction()
@@ -106,19 +104,19 @@ void TestLevels::leniveauAppliesTheLevelTable()
 void TestLevels::leniveauResetsTheRound()
 {
     TForm1 form;
-    niveau = 25;
-    points = 7;
-    compteurTemps = 42;
+    form.game().player.niveau = 25;
+    form.game().points = 7;
+    form.game().compteurTemps = 42;
     form.Edit1->setEnabled(false);
     QPalette red = form.Edit1->palette();
     red.setColor(QPalette::Base, QColor(0xDD, 0, 0));
     form.Edit1->setPalette(red);
-    nombre = 6;
+    form.game().nombre = 6;
 
     form.leniveau();
 
-    QCOMPARE(points, 0);
-    QCOMPARE(compteurTemps, 0);
+    QCOMPARE(form.game().points, 0);
+    QCOMPARE(form.game().compteurTemps, 0);
     QVERIFY(form.Edit1->isEnabled());
     QCOMPARE(form.Edit1->palette().color(QPalette::Base), QColor(0xFF, 0x9C, 0xFF));
     QVERIFY(!form.Quinte1->isHidden());

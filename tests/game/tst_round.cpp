@@ -2,7 +2,6 @@
 // a right answer, the menu's round commands and their guards, quitting.
 
 #include "common/dialogrecorder.h"
-#include "game/state.h"
 #include "players/paths.h"
 #include "ui/controls.h"
 #include "ui/tform1.h"
@@ -44,7 +43,7 @@ void startRound(TForm1 &form, const QString &name, int level)
 // Answers the current exercise rightly, then lets the pause run out.
 void scoreOnce(TForm1 &form)
 {
-    form.Edit1->setText(QString::number(nombre));
+    form.Edit1->setText(QString::number(form.game().nombre));
     form.BitBtn5Click();
     for (int i = 0; i < 5; ++i)
         form.Timer3Timer();
@@ -59,7 +58,7 @@ class TestRound : public QObject
 private slots:
     void init()
     {
-        resetState();
+
         dialogs.clear();
         QDir(dataFolder()).removeRecursively();
     }
@@ -100,7 +99,7 @@ void TestRound::wholeRoundEndsOnceAndSavesItsVerdict()
     QCOMPARE(form.Timer2->interval(), 500);
     for (int i = 0; i < score; ++i)
         scoreOnce(form);
-    QCOMPARE(points, score);
+    QCOMPARE(form.game().points, score);
 
     for (int tick = 1; tick < 100; ++tick)
         form.Timer2Timer();
@@ -114,7 +113,7 @@ void TestRound::wholeRoundEndsOnceAndSavesItsVerdict()
     QVERIFY(!form.Edit1->isEnabled());
     QVERIFY(!form.BitBtn5->isEnabled());
     QCOMPARE(form.Label4->caption(), verdict);
-    QCOMPARE(points, 0);
+    QCOMPARE(form.game().points, 0);
     const QStringList lines = fileLines(QStringLiteral("Zoé"));
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[1], level);
@@ -124,35 +123,35 @@ void TestRound::wholeRoundEndsOnceAndSavesItsVerdict()
     form.BitBtn2Click();
     QVERIFY(form.Fini->isHidden());
     QVERIFY(!form.commence->isHidden());
-    QCOMPARE(niveau, level.toInt());
+    QCOMPARE(form.game().player.niveau, level.toInt());
 }
 
 void TestRound::pauseIsFiveTicksAndEndsWithTheRound()
 {
     TForm1 form;
     startRound(form, QStringLiteral("Léa"), 1);
-    const int asked = nombre;
+    const int asked = form.game().nombre;
     form.Edit1->setText(QString::number(asked));
     form.BitBtn5Click();
     QVERIFY(form.Timer3->isActive());
     QCOMPARE(form.Timer3->interval(), 100);
     for (int i = 0; i < 4; ++i)
         form.Timer3Timer();
-    QCOMPARE(nombre, asked);
+    QCOMPARE(form.game().nombre, asked);
     form.Timer3Timer();
     QVERIFY(!form.Timer3->isActive());
-    QVERIFY(nombre != asked);
+    QVERIFY(form.game().nombre != asked);
 
     // A right answer in the last half-second: the end of the round stops the pause.
     for (int tick = 1; tick < 100; ++tick)
         form.Timer2Timer();
-    const int last = nombre;
+    const int last = form.game().nombre;
     form.Edit1->setText(QString::number(last));
     form.BitBtn5Click();
     QVERIFY(form.Timer3->isActive());
     form.Timer2Timer();
     QVERIFY(!form.Timer3->isActive());
-    QCOMPARE(nombre, last);
+    QCOMPARE(form.game().nombre, last);
 }
 
 void TestRound::jouerIsRefusedWithoutAFile()
@@ -171,17 +170,17 @@ void TestRound::menuCommandsDoNothingWhereTheyDoNotApply()
 {
     TForm1 form;
     // On the player choice: the level commands do nothing.
-    niveau = 5;
+    form.game().player.niveau = 5;
     form.MenuItem5Click();
     form.MenuItem7Click();
-    QCOMPARE(niveau, 5);
+    QCOMPARE(form.game().player.niveau, 5);
     QVERIFY(form.commence->isHidden());
 
     // In the learning mode: none of the three.
     form.Button11Click();
     form.MenuItem7Click();
     form.MenuItem6Click();
-    QCOMPARE(niveau, 5);
+    QCOMPARE(form.game().player.niveau, 5);
     QVERIFY(form.Entree->isHidden());
     form.Button10Click();
 
@@ -222,13 +221,13 @@ void TestRound::levelCommandsKeepTheirBounds()
     QFETCH(int, linesAdded);
     TForm1 form;
     startRound(form, QStringLiteral("Zoé"), start);
-    points = score;
+    form.game().points = score;
     const int before = fileLines(QStringLiteral("Zoé")).size();
     form.Fini->show();
 
     step < 0 ? form.MenuItem5Click() : form.MenuItem7Click();
 
-    QCOMPARE(niveau, expected);
+    QCOMPARE(form.game().player.niveau, expected);
     QCOMPARE(fileLines(QStringLiteral("Zoé")).size(), before + linesAdded);
     QVERIFY(form.Fini->isHidden());
     const bool changed = expected != start || linesAdded > 0;
@@ -284,7 +283,7 @@ void TestRound::closingStaysOpenWhenTheSaveFails()
     QVERIFY(!form.close());
     QCOMPARE(dialogs.errors.size(), 1);
     QVERIFY(form.isVisible());
-    QCOMPARE(points, 1);
+    QCOMPARE(form.game().points, 1);
 }
 
 // Registering a new player puts "Qui joue ?" back in the combo box while the
@@ -306,7 +305,7 @@ void TestRound::registeringAnotherPlayerKeepsSavingTheOneWhoPlays()
         scoreOnce(form);
         for (int tick = 0; tick < 100; ++tick)
             form.Timer2Timer();
-        QCOMPARE(joueur, QStringLiteral("Zoé"));
+        QCOMPARE(form.game().player.joueur, QStringLiteral("Zoé"));
     }
     QCOMPARE(fileLines(QStringLiteral("Zoé")).size(), 5);
     QCOMPARE(fileLines(QStringLiteral("Adam")).size(), 3);

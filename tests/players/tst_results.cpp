@@ -3,7 +3,6 @@
 // unplayable, the names that load nothing, and saves that fail for real.
 
 #include "common/dialogrecorder.h"
-#include "game/state.h"
 #include "players/paths.h"
 #include "players/playerfile.h"
 #include "ui/controls.h"
@@ -57,10 +56,10 @@ void choose(TForm1 &form, const QString &name)
 // A round of the level set up as level 3 is: numbers above 0 up to 6.
 void endRound(TForm1 &form, int score)
 {
-    points = score;
-    nombreMin = 0;
-    nombreMax = 6;
-    dejaEnregistre = 0;
+    form.game().points = score;
+    form.game().nombreMin = 0;
+    form.game().nombreMax = 6;
+    form.game().dejaEnregistre = 0;
     form.guarded([&] { form.sauveResultat(); });
 }
 
@@ -107,7 +106,7 @@ private slots:
 
 void TestResults::init()
 {
-    resetState();
+
     if (childrun::inChild())
         return;
     freshDataFolder();
@@ -134,11 +133,11 @@ void TestResults::loadShowsEveryLineAndSaveWritesLfOnly()
 
     QCOMPARE(form.ListBox1->items(), (QStringList{QStringLiteral("Ton niveau :"), "7",
                                                   QStringLiteral("Tes résultats :"), "", "1-2-24 -> x"}));
-    QCOMPARE(niveau, 7);
-    QCOMPARE(joueur, QStringLiteral("Zoé"));
+    QCOMPARE(form.game().player.niveau, 7);
+    QCOMPARE(form.game().player.joueur, QStringLiteral("Zoé"));
     QCOMPARE(form.windowTitle(), caption(QStringLiteral("Zoé"), 7));
     QVERIFY(form.BitBtn1->isEnabled());
-    QVERIFY(form.joueurCharge());
+    QVERIFY(form.game().player.charge);
 
     endRound(form, 3);
     QCOMPARE(readBytes(playerFilePath(QStringLiteral("Zoé"))),
@@ -151,11 +150,11 @@ void TestResults::registeredPlayerLoadsAtLevelOne()
 {
     DialogRecorder dialogs;
     TForm1 form;
-    niveau = 12;
+    form.game().player.niveau = 12;
     form.Edit2->setText(QStringLiteral("Zoé"));
     form.guarded([&] { form.Button5Click(); });
     choose(form, QStringLiteral("Zoé"));
-    QCOMPARE(niveau, 1);
+    QCOMPARE(form.game().player.niveau, 1);
     QCOMPARE(form.ListBox1->items(),
              (QStringList{QStringLiteral("Ton niveau :"), "1", QStringLiteral("Tes résultats :")}));
     QCOMPARE(form.windowTitle(), caption(QStringLiteral("Zoé"), 1));
@@ -194,13 +193,13 @@ void TestResults::roundEndDecidesPassOrStay()
                                   QStringLiteral("Tes résultats :"), history, todaysLine(level, score)};
     QCOMPARE(splitLines(readBytes(playerFilePath(QStringLiteral("Léa")))), expected);
     QCOMPARE(form.ListBox1->items(), expected);
-    QCOMPARE(niveau, newLevel);
+    QCOMPARE(form.game().player.niveau, newLevel);
     QCOMPARE(form.windowTitle(), caption(QStringLiteral("Léa"), newLevel));
     QCOMPARE(form.Label4->caption(), verdict);
     QVERIFY(form.Label4->width() > 0 && form.Label4->width() < form.Fini->width());
     QCOMPARE(form.Label4->x(), (form.Fini->width() - form.Label4->width()) / 2);
-    QCOMPARE(points, 0);
-    QCOMPARE(dejaEnregistre, 1);
+    QCOMPARE(form.game().points, 0);
+    QCOMPARE(form.game().dejaEnregistre, 1);
     QVERIFY(dialogs.errors.isEmpty());
 }
 
@@ -213,10 +212,10 @@ void TestResults::roundWithoutPointsChangesNothing()
     const QPoint place = form.Label4->pos();
     endRound(form, 0);
     QCOMPARE(readBytes(playerFilePath(QStringLiteral("Léa"))), fileAtLevel(3));
-    QCOMPARE(niveau, 3);
+    QCOMPARE(form.game().player.niveau, 3);
     QCOMPARE(form.Label4->caption(), QStringLiteral("Tu passes"));
     QCOMPARE(form.Label4->pos(), place);
-    QCOMPARE(dejaEnregistre, 0);
+    QCOMPARE(form.game().dejaEnregistre, 0);
 }
 
 // Closing the window after the end of a round saves again: nothing more is
@@ -233,10 +232,10 @@ void TestResults::secondSaveInTheSameRoundWritesNothing()
 
     form.guarded([&] { form.sauveResultat(); });
     QCOMPARE(readBytes(playerFilePath(QStringLiteral("Léa"))), saved);
-    points = 4;
+    form.game().points = 4;
     form.guarded([&] { form.sauveResultat(); });
     QCOMPARE(readBytes(playerFilePath(QStringLiteral("Léa"))), saved);
-    QCOMPARE(points, 0);
+    QCOMPARE(form.game().points, 0);
 }
 
 void TestResults::twoLineFileGainsNoResultsHeading()
@@ -257,11 +256,11 @@ void TestResults::playerNullIsNeverWritten()
     writeBytes(playerFilePath(QStringLiteral("null")), fileAtLevel(3));
     TForm1 form;
     choose(form, QStringLiteral("null"));
-    QVERIFY(form.joueurCharge());
+    QVERIFY(form.game().player.charge);
     endRound(form, 12);
     QCOMPARE(readBytes(playerFilePath(QStringLiteral("null"))), fileAtLevel(3));
     QCOMPARE(form.Label4->caption(), QStringLiteral("Bravo !\n\rTu passes au niveau 4."));
-    QCOMPARE(points, 0);
+    QCOMPARE(form.game().points, 0);
 }
 
 void TestResults::badLevelLineLeavesThePlayerUnplayable_data()
@@ -293,11 +292,11 @@ void TestResults::badLevelLineLeavesThePlayerUnplayable()
     choose(form, QStringLiteral("Max"));
     QCOMPARE(dialogs.errors, QStringList{error});
     QCOMPARE(form.ListBox1->count(), 0);
-    QCOMPARE(joueur, QStringLiteral("Max"));
-    QCOMPARE(niveau, 5);
+    QCOMPARE(form.game().player.joueur, QStringLiteral("Max"));
+    QCOMPARE(form.game().player.niveau, 5);
     QCOMPARE(form.windowTitle(), caption(QStringLiteral("Léa"), 5));
     QVERIFY(!form.BitBtn1->isEnabled());
-    QVERIFY(!form.joueurCharge());
+    QVERIFY(!form.game().player.charge);
 
     form.guarded([&] { form.BitBtn1Click(); });
     QVERIFY(!form.Entree->isHidden());
@@ -336,9 +335,9 @@ void TestResults::entryThatIsNotARegularFileIsRefusedWithoutBlocking()
     ::alarm(0);
     QCOMPARE(dialogs.errors, QStringList{playerFilePath(name) + QStringLiteral(": ") + error});
     QCOMPARE(form.ListBox1->count(), 0);
-    QCOMPARE(niveau, 5);
+    QCOMPARE(form.game().player.niveau, 5);
     QVERIFY(!form.BitBtn1->isEnabled());
-    QVERIFY(!form.joueurCharge());
+    QVERIFY(!form.game().player.charge);
 }
 
 void TestResults::namesThatAreNoPlayerLoadNothingSilently_data()
@@ -363,11 +362,11 @@ void TestResults::namesThatAreNoPlayerLoadNothingSilently()
     choose(form, QStringLiteral("Léa"));
     choose(form, name);
     QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
-    QCOMPARE(joueur, name);
+    QCOMPARE(form.game().player.joueur, name);
     QCOMPARE(form.ListBox1->count(), 0);
-    QCOMPARE(niveau, 5);
+    QCOMPARE(form.game().player.niveau, 5);
     QCOMPARE(form.windowTitle(), caption(QStringLiteral("Léa"), 5));
-    QVERIFY(!form.joueurCharge());
+    QVERIFY(!form.game().player.charge);
 }
 
 // The text erased, then ".cache" typed key by key: every prefix is tried and
@@ -381,16 +380,16 @@ void TestResults::typingAHiddenNameLoadsOnlyTheWholeName()
     QLineEdit *const field = form.ComboBox1->lineEdit();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
-    QCOMPARE(joueur, QString());
+    QCOMPARE(form.game().player.joueur, QString());
     QTest::keyClicks(field, QStringLiteral(".cache"));
-    QCOMPARE(joueur, QStringLiteral(".cache"));
-    QCOMPARE(niveau, 6);
-    QVERIFY(form.joueurCharge());
+    QCOMPARE(form.game().player.joueur, QStringLiteral(".cache"));
+    QCOMPARE(form.game().player.niveau, 6);
+    QVERIFY(form.game().player.charge);
     field->end(false);
     for (int i = 0; i < 6; ++i)
         QTest::keyClick(field, Qt::Key_Backspace);
-    QCOMPARE(joueur, QString());
-    QVERIFY(!form.joueurCharge());
+    QCOMPARE(form.game().player.joueur, QString());
+    QVERIFY(!form.game().player.charge);
     QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
 }
 
@@ -422,9 +421,9 @@ void TestResults::shortWriteKeepsTheOldFile()
         endRound(form, 12);
         QCOMPARE(dialogs.errors, QStringList{systemText(playerFilePath(QStringLiteral("Léa")), EFBIG)});
         // The steps after the failed write did not happen.
-        QCOMPARE(niveau, 6);
-        QCOMPARE(points, 12);
-        QCOMPARE(dejaEnregistre, 0);
+        QCOMPARE(form.game().player.niveau, 6);
+        QCOMPARE(form.game().points, 12);
+        QCOMPARE(form.game().dejaEnregistre, 0);
         QCOMPARE(form.Label4->caption(), QStringLiteral("Tu passes"));
         QCOMPARE(form.ListBox1->items(), shown);
         return;
@@ -456,7 +455,7 @@ void TestResults::vanishedFolderKeepsNothingBehind()
     endRound(form, 3);
     QCOMPARE(dialogs.errors, QStringList{systemText(playerFilePath(QStringLiteral("Léa")), ENOENT)});
     QCOMPARE(entries(eleves()), QStringList{});
-    QCOMPARE(points, 3);
+    QCOMPARE(form.game().points, 3);
 }
 
 QTEST_MAIN(TestResults)

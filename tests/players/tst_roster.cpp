@@ -3,7 +3,6 @@
 // home folder comes from.
 
 #include "common/dialogrecorder.h"
-#include "game/state.h"
 #include "players/paths.h"
 #include "ui/controls.h"
 #include "ui/tform1.h"
@@ -74,7 +73,7 @@ private slots:
 
 void TestRoster::init()
 {
-    resetState();
+
     if (childrun::inChild())
         return;
     freshDataFolder();
@@ -109,7 +108,7 @@ void TestRoster::rosterListsEveryNonFolderSortedIgnoringCase()
     folders.sort();
     QCOMPARE(folders, (QStringList{".", "..", "Classe"}));
     QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
-    QCOMPARE(joueur, QStringLiteral("null"));
+    QCOMPARE(form.game().player.joueur, QStringLiteral("null"));
     QCOMPARE(form.ListBox1->count(), 0);
     QVERIFY(!form.BitBtn1->isEnabled());
     QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
@@ -138,7 +137,7 @@ void TestRoster::registrationWritesABrandNewPlayerAndRebuildsTheRoster()
     QCOMPARE(roster(form).size(), 2);
     QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
     QCOMPARE(form.Edit2->text(), name);
-    QCOMPARE(joueur, QStringLiteral("null"));   // registered, not chosen
+    QCOMPARE(form.game().player.joueur, QStringLiteral("null"));   // registered, not chosen
     QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
     // Nothing else was left in the data folder or beside it.
     QCOMPARE(entries(dataFolder()).size(), 2);
@@ -242,14 +241,14 @@ void TestRoster::typedNameIsLoadedAsTyped()
     text->setFocus();
     QTest::keyClicks(text, "Zo");
     QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("Zo"));
-    QCOMPARE(joueur, QStringLiteral("Zo"));
+    QCOMPARE(form.game().player.joueur, QStringLiteral("Zo"));
 
     text->clear();
     QTest::keyClicks(text, "lea");
     QTest::keyClick(text, Qt::Key_Return);
     QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("lea"));
-    QCOMPARE(joueur, QStringLiteral("lea"));
-    QCOMPARE(niveau, 7);
+    QCOMPARE(form.game().player.joueur, QStringLiteral("lea"));
+    QCOMPARE(form.game().player.niveau, 7);
 }
 
 void TestRoster::homeFolderComesFromTheEnvironmentOnce_data()

@@ -6,9 +6,9 @@
 // afterwards.
 
 #include "common/dialogrecorder.h"
-#include "game/state.h"
 #include "players/paths.h"
 #include "players/playerfile.h"
+#include "players/playerstore.h"
 #include "ui/controls.h"
 #include "ui/tform1.h"
 
@@ -112,12 +112,12 @@ void roundStillStarts(TForm1 &form)
     if (form.Entree->isHidden())
         form.MenuItem6Click();
     typeName(form, QStringLiteral("Max"));
-    QVERIFY(form.joueurCharge());
+    QVERIFY(form.game().player.charge);
     QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
     QVERIFY(!form.commence->isHidden());
     QTest::mouseClick(form.commence, Qt::LeftButton);
     QVERIFY(form.Timer2->isActive());
-    QVERIFY(nombre > nombreMin && nombre <= nombreMax);
+    QVERIFY(form.game().nombre > form.game().nombreMin && form.game().nombre <= form.game().nombreMax);
     form.MenuItem6Click();
     QVERIFY(!form.Entree->isHidden());
 }
@@ -146,7 +146,7 @@ private:
 
 void TestBadInput::init()
 {
-    resetState();
+
     dialogs.clear();
     if (childrun::inChild())
         return;
@@ -184,7 +184,7 @@ void TestBadInput::pastedAnswerIsJudgedAsTheFieldHoldsIt()
     form.BitBtn1Click();
     form.commenceClick();
     QCOMPARE(form.Edit1->text(), QString());
-    const QString number = QString::number(nombre);
+    const QString number = QString::number(form.game().nombre);
 
     const qint64 blocked = blockedMs([&] {
         paste(form.Edit1, pasted.replace(u'#', number));
@@ -192,7 +192,7 @@ void TestBadInput::pastedAnswerIsJudgedAsTheFieldHoldsIt()
     });
     QVERIFY2(blocked < hangMs, qPrintable(QStringLiteral("blocked %1 ms").arg(blocked)));
     QCOMPARE(form.Edit1->text(), held.replace(u'#', number));
-    QCOMPARE(points, scored);
+    QCOMPARE(form.game().points, scored);
     QVERIFY(dialogs.errors.isEmpty());
     form.MenuItem6Click();
     roundStillStarts(form);
@@ -254,11 +254,11 @@ void TestBadInput::oddNames()
     if (becomesPlayer) {
         QCOMPARE(after.take(name), newPlayerFile(QStringLiteral("1")));
         QVERIFY(pickName(form, name));
-        QCOMPARE(joueur, name);
-        QVERIFY(form.joueurCharge());
-        QCOMPARE(niveau, 1);
+        QCOMPARE(form.game().player.joueur, name);
+        QVERIFY(form.game().player.charge);
+        QCOMPARE(form.game().player.niveau, 1);
     } else {
-        QVERIFY(!form.joueurCharge());
+        QVERIFY(!form.game().player.charge);
         QVERIFY(!form.BitBtn1->isEnabled());
         QVERIFY(form.ListBox1->items().isEmpty());
     }
@@ -312,7 +312,7 @@ void TestBadInput::brokenPlayerFiles()
         QVERIFY2(dialogs.errors[0].startsWith(error), qPrintable(dialogs.errors[0].left(200)));
         // A message a child's helper can read, whatever the file holds.
         QVERIFY2(dialogs.errors[0].size() < 400, qPrintable(QString::number(dialogs.errors[0].size())));
-        QVERIFY(!form.joueurCharge());
+        QVERIFY(!form.game().player.charge);
         QVERIFY(!form.BitBtn1->isEnabled());
         QVERIFY(form.ListBox1->items().isEmpty());
         QCOMPARE(stored(), before);
@@ -321,14 +321,14 @@ void TestBadInput::brokenPlayerFiles()
     }
 
     QVERIFY2(dialogs.errors.isEmpty(), qPrintable(dialogs.errors.value(0).left(200)));
-    QCOMPARE(niveau, level);
+    QCOMPARE(form.game().player.niveau, level);
     const QStringList shown = form.ListBox1->items();
     QCOMPARE(shown, splitLines(bytes));
 
     // A round of 3 points: every line shown is kept, one is added.
     QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
     QTest::mouseClick(form.commence, Qt::LeftButton);
-    points = 3;
+    form.game().points = 3;
     const qint64 savedIn = blockedMs([&] {
         for (int tick = 0; tick < 100; ++tick)
             form.guarded([&] { form.Timer2Timer(); });
@@ -394,7 +394,7 @@ void TestBadInput::unwritableDataFolderKeepsEverythingStored()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     typeName(form, QStringLiteral("Léa"));
-    QVERIFY(form.joueurCharge());
+    QVERIFY(form.game().player.charge);
 
     int expectedError = EFBIG;
     if (ownFileSystem && readOnly) {
@@ -421,15 +421,15 @@ void TestBadInput::unwritableDataFolderKeepsEverythingStored()
     // raised, the rest of the save did not happen.
     form.BitBtn1Click();
     form.commenceClick();
-    points = 12;
+    form.game().points = 12;
     const qint64 blocked = blockedMs([&] {
         for (int tick = 0; tick < 100; ++tick)
             form.guarded([&] { form.Timer2Timer(); });
     });
     QVERIFY2(blocked < hangMs, qPrintable(QStringLiteral("blocked %1 ms").arg(blocked)));
     QCOMPARE(dialogs.errors, QStringList{systemText(lea, expectedError)});
-    QCOMPARE(niveau, 5);
-    QCOMPARE(points, 12);
+    QCOMPARE(form.game().player.niveau, 5);
+    QCOMPARE(form.game().points, 12);
 
     // Registering a new player: the error dialog, no file.
     form.BitBtn3Click();

@@ -8,6 +8,7 @@
 #include "game/errors.h"
 #include "players/paths.h"
 #include "players/playerfile.h"
+#include "players/playerstore.h"
 #include "players/playerfiles.h"
 
 #include <QDate>

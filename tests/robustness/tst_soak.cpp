@@ -7,7 +7,6 @@
 
 #include "common/dialogrecorder.h"
 #include "game/levels.h"
-#include "game/state.h"
 #include "players/paths.h"
 #include "players/playerfile.h"
 #include "ui/controls.h"
@@ -73,12 +72,12 @@ void chooseAndPlay(TForm1 &form)
 // Answers the exercise shown, rightly or not, the way its activity asks.
 void answer(TForm1 &form, bool right)
 {
-    if (activite == u"representer") {
-        const int n = right ? nombre : (nombre == 0 ? 1 : nombre - 1);
+    if (form.game().activite == u"representer") {
+        const int n = right ? form.game().nombre : (form.game().nombre == 0 ? 1 : form.game().nombre - 1);
         form.afficherNombreStandard(n);
         form.Image11Click();
     } else {
-        form.Edit1->setText(QString::number(right ? nombre : nombre + 1));
+        form.Edit1->setText(QString::number(right ? form.game().nombre : form.game().nombre + 1));
         QChar enter(u'\r');
         form.Edit1KeyPress(enter);
     }
@@ -120,9 +119,9 @@ void TestSoak::thousandRoundsKeepMemoryFileAndLevelInBounds()
     for (int round = 1; round <= rounds; ++round) {
         const QByteArray where = "round " + QByteArray::number(round);
         QVERIFY2(!form.commence->isHidden(), where.constData());
-        QVERIFY2(inPlay(niveau), where.constData());
+        QVERIFY2(inPlay(form.game().player.niveau), where.constData());
         form.commenceClick();
-        const int played = niveau;
+        const int played = form.game().player.niveau;
 
         // Up to 15 right answers, with wrong ones among them; one round in
         // eight is broken off by a menu command at some tick.
@@ -143,7 +142,7 @@ void TestSoak::thousandRoundsKeepMemoryFileAndLevelInBounds()
             form.Timer2Timer();
             ++tick;
         }
-        QCOMPARE(points, tick == ticksPerRound ? 0 : scored);   // the end of a round saved its points
+        QCOMPARE(form.game().points, tick == ticksPerRound ? 0 : scored);   // the end of a round saved its points
 
         const int passed = scored >= 10 ? 1 : 0;
         passedAt32 += passed && played == levelCount;
@@ -151,8 +150,8 @@ void TestSoak::thousandRoundsKeepMemoryFileAndLevelInBounds()
         if (tick == ticksPerRound) {
             // The round ended: the message, then the save; 33 only after 32 passed.
             QCOMPARE(dialogs.messages, QStringList{QStringLiteral("C'est fini pour cette fois.")});
-            QCOMPARE(niveau, played + passed);
-            QVERIFY2(inPlay(niveau) || (niveau == levelCount + 1 && played == levelCount), where.constData());
+            QCOMPARE(form.game().player.niveau, played + passed);
+            QVERIFY2(inPlay(form.game().player.niveau) || (form.game().player.niveau == levelCount + 1 && played == levelCount), where.constData());
             if (random.bounded(10) == 0) {
                 form.BitBtn3Click();   // "Autre joueur"
                 chooseAndPlay(form);
@@ -165,16 +164,16 @@ void TestSoak::thousandRoundsKeepMemoryFileAndLevelInBounds()
             step < 0 ? form.MenuItem5Click() : form.MenuItem7Click();
             if (canChange) {
                 const int expected = played + passed + step;
-                QCOMPARE(niveau, expected > levelCount ? levelAfterLast : expected);
+                QCOMPARE(form.game().player.niveau, expected > levelCount ? levelAfterLast : expected);
             } else {
                 // At a bound nothing is saved or started; the child changes player.
-                QCOMPARE(niveau, played);
+                QCOMPARE(form.game().player.niveau, played);
                 form.MenuItem6Click();
                 chooseAndPlay(form);
             }
         } else {
             form.MenuItem6Click();   // "Changer de joueur"
-            QCOMPARE(niveau, played + passed);
+            QCOMPARE(form.game().player.niveau, played + passed);
             chooseAndPlay(form);
         }
         QVERIFY2(dialogs.errors.isEmpty(), qPrintable(dialogs.errors.join(u'\n')));

@@ -1,7 +1,6 @@
 // The main window as it starts, its menu, and the drawing of the time gauge.
 
 #include "common/dialogrecorder.h"
-#include "game/state.h"
 #include "ui/controls.h"
 #include "ui/timage.h"
 #include "ui/tform1.h"
@@ -22,8 +21,7 @@ class TestWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { resetState(); }
-
+    
     void windowStartsOnThePlayerChoice();
     void controlsHaveTheirDesign_data();
     void controlsHaveTheirDesign();
@@ -46,7 +44,6 @@ private:
 void TestWindow::windowStartsOnThePlayerChoice()
 {
     TForm1 form;
-    QCOMPARE(Form1, &form);
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(form.client->size(), QSize(999, 620));
@@ -61,7 +58,7 @@ void TestWindow::windowStartsOnThePlayerChoice()
     QVERIFY(!form.BitBtn5->isEnabled());
     QVERIFY(!form.Button9->isEnabled());
     QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
-    QCOMPARE(joueur, QStringLiteral("null"));
+    QCOMPARE(form.game().player.joueur, QStringLiteral("null"));
     QCOMPARE(form.Label3->caption(),
              QStringLiteral("Nombre de niveaux disponibles : 32 \n\rPassage au niveau suivant : 10 points minimum."));
     // The abacus of kind 1 at rest.
@@ -292,7 +289,7 @@ void TestWindow::scoreIsCentredOverTheGauge()
 {
     QFETCH(int, score);
     TForm1 form;
-    compteurTemps = 50;
+    form.game().compteurTemps = 50;
     form.lescore(score);
     const QImage image = *form.gauge->surface();
     // The bounding box of the black text.

@@ -2,11 +2,11 @@
 // result line and its date, the existence test, and the all-or-nothing write.
 
 #include "game/errors.h"
-#include "game/state.h"
 #include "players/paths.h"
 #include "players/playerfile.h"
+#include "players/playerstore.h"
 
-#include "playerfiles.h"
+#include "players/playerfiles.h"
 
 #include <QDate>
 #include <QDir>

@@ -2,6 +2,7 @@
 // number, the formula (r + tops) mod (max + 1), the refusal of ranges it could
 // never satisfy, and the rules of "lire2".
 
+#include "abacus/geometry.h"
 #include "exercises/draw.h"
 #include "game/errors.h"
 
@@ -26,7 +27,6 @@ class TestDraw : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { seedRandom(20240611); }
 
     void drawsStayInRangeAndNeverRepeat_data();
     void drawsStayInRangeAndNeverRepeat();
@@ -35,8 +35,13 @@ private slots:
     void replacementFollowsTheFormula();
     void refusedRangesDrawNothing_data();
     void refusedRangesDrawNothing();
+    void exercisesRefuseMoreThanTenBalls_data();
+    void exercisesRefuseMoreThanTenBalls();
     void lire2BoundAndSplitFollowTheKind_data();
     void lire2BoundAndSplitFollowTheKind();
+
+private:
+    std::mt19937 generator{20240611};
 };
 
 void TestDraw::drawsStayInRangeAndNeverRepeat_data()
@@ -66,7 +71,7 @@ void TestDraw::drawsStayInRangeAndNeverRepeat()
     int previous = 0;
     QSet<int> seen;
     for (int i = 0; i < 400; ++i) {
-        nombre = drawNumber(nombre, previous, lowest, max, tops, randomDozen);
+        nombre = drawNumber(nombre, previous, lowest, max, tops, [this] { return randomDozen(generator); });
         QVERIFY2(nombre >= lowest && nombre <= max, qPrintable(QString::number(nombre)));
         QVERIFY(nombre != previous);
         previous = nombre;
@@ -153,6 +158,35 @@ void TestDraw::refusedRangesDrawNothing()
     QCOMPARE(script.calls, 0);
 }
 
+void TestDraw::exercisesRefuseMoreThanTenBalls_data()
+{
+    QTest::addColumn<qint64>("lowest");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("0..10 is accepted") << qint64(1) << 10 << QString();
+    QTest::newRow("lire2 from 6 to 10") << qint64(6) << 10 << QString();
+    QTest::newRow("11 has no ball") << qint64(1) << 11
+                                    << QStringLiteral("Tirage impossible : le plus grand nombre demandé (11) dépasse 10, "
+                                                      "le nombre de boules du boulier.");
+    QTest::newRow("the draw's own refusal first")
+        << qint64(1) << 12 << QStringLiteral("Tirage impossible : le plus grand nombre demandé (12) dépasse 11.");
+}
+
+// The draw accepts 11, but an exercise shows its number with ten balls: a
+// larger one would be read from past the last ball.
+void TestDraw::exercisesRefuseMoreThanTenBalls()
+{
+    QFETCH(qint64, lowest);
+    QFETCH(int, max);
+    QFETCH(QString, message);
+    try {
+        checkExerciseRange(lowest, max);
+        QVERIFY2(message.isEmpty(), "the range was accepted");
+    } catch (const Failure &f) {
+        QCOMPARE(f.text(), message);
+    }
+}
+
 void TestDraw::lire2BoundAndSplitFollowTheKind_data()
 {
     QTest::addColumn<int>("kind");
@@ -175,7 +209,7 @@ void TestDraw::lire2BoundAndSplitFollowTheKind()
     QFETCH(int, left);
     QFETCH(int, right);
     QCOMPARE(lire2Lowest(kind), kind == 3 ? 6 : 2);
-    const abacus::Split split = lire2Split(kind, n);
+    const abacus::Split split = abacus::lire2Split(kind, n);
     QCOMPARE(split.left, left);
     QCOMPARE(split.right, right);
 }

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "abacus/abacus.h"
+#include "game/colours.h"
+#include "players/player.h"
+
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+#include <random>
+
+namespace calimbra {
+
+// The whole state of the running program: the player, the abacus and the
+// round. The main window owns one Game, shows it and sends the child's
+// actions to it; nothing else keeps game state. Flags are ints holding 0 or 1;
+// levels, counters and numbers are 32-bit signed ints.
+class Game
+{
+public:
+    Player player;
+    Abacus abacus;
+    int typeBoulierApprentissage = 1;   // abacus kind of the learning mode, kept between visits
+    QString activite = QStringLiteral("lire");   // "lire", "representer" or "lire2"
+    int nombreMin = 0;          // numbers drawn are > nombreMin ("lire", "representer")
+    int nombreMax = 0;          // numbers drawn are <= nombreMax; 5..10 after a level set-up
+    int nombre = 0;             // number of the current exercise
+    int nombrePrecedent = 0;    // number of the previous exercise; never drawn twice in a row
+    int points = 0;             // points of the current round
+    int compteurTemps = 0;      // ticks of the round clock; the round ends at ticksPerRound
+    int compteurAttente = 0;    // ticks of the pause after a right answer; next exercise at pauseTicks
+    qint64 tops = 0;            // ticks of the 456 ms clock since start-up; 64 bits: never overflows
+    int reponseValidee = 0;     // 1 once the current exercise was scored
+    int dejaEnregistre = 0;     // 1 once the current round went through the save
+    int modeApprentissage = 0;  // 1 while the learning mode is on
+    bool boulesMobiles = false; // clicking a ball moves balls
+    quint32 frame = verdict::none;   // the verdict shown by the frame behind the abacus
+
+    static constexpr int pauseTicks = 5;
+
+    // Seeds the draw's generator; called once at start-up with the clock.
+    void seedRandom(quint32 seed) { m_random.seed(seed); }
+
+    // ---- Levels and rounds ----
+
+    // Applies player.niveau: the kind, activity and range of its row (a level
+    // above 32 becomes 29; one of 0 or below keeps the activity and plays 0..10
+    // on kind 1). Returns the round clock's interval in ms.
+    int applyLevel();
+    // The round's score and time back to 0.
+    void resetScore();
+    // One tick of the round clock; true at the tick that ends the round.
+    bool tick();
+    // One tick of the pause after a right answer; true when the next exercise is due.
+    bool pauseTick();
+    // A level command may move by step (-1 or +1) from player.niveau: 1..32.
+    bool canChangeLevel(int step) const;
+
+    // The end of a round with points: the result line dated today, with the
+    // level played; 10 points or more (passed) raise player.niveau by one
+    // (the largest int stays). Nothing at all with 0 points.
+    struct RoundEnd
+    {
+        QString line;
+        bool passed;
+    };
+    std::optional<RoundEnd> endRound(const QDate &today);
+    // The round's result must go to the player's file: it has points, a
+    // loaded player other than "null", and was not saved yet.
+    bool mustSave() const;
+    // What the end-of-round panel says after endRound, at player.niveau.
+    QString verdictText(bool passed) const;
+
+    // ---- Exercises ----
+    // Each refuses (calimbra::Failure, nothing changed) a range that cannot
+    // be drawn from or shown on the ten balls, then draws a number of the
+    // range other than the previous one and clears the verdict.
+
+    // "lire": min < nombre <= max, shown the standard way; balls fixed.
+    void lire(int min, int max);
+    // "lire2": lire2Lowest(kind) <= nombre <= max, split over both sides.
+    void lire2(int max);
+    // "representer": min < nombre <= max, to build on an abacus at rest.
+    void representer(int min, int max);
+
+    // ---- Answers ----
+
+    // Every change of the typed text: judged; an empty text keeps the verdict.
+    void judgeTyped(const QString &text);
+    // The thumb: the balls placed are judged.
+    void judgePlacement();
+    // Validation of the current answer.
+    enum class Validation {
+        Ignored,     // already scored, or the learning mode
+        NothingTyped,// a reading activity with an empty answer
+        Scored,      // a point: the pause before the next exercise starts
+        Refused,     // not right
+    };
+    Validation validate(bool answerEmpty);
+
+    // ---- Learning mode ----
+    void enterLearning();
+    void leaveLearning();
+    void chooseKind(int kind);   // 1..3
+
+private:
+    void draw(qint64 lowest, int max);
+
+    std::mt19937 m_random;
+};
+
+} // namespace calimbra

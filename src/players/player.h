@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+namespace calimbra {
+
+// The player who plays: the name chosen, the level, and the player file's
+// lines as read (the list of the player-choice screen shows them). A save is
+// computed from this record, and the record then holds what the file holds.
+struct Player
+{
+    QString joueur;          // the name chosen; "null" means nobody chosen
+    int niveau = 1;          // current level, 1..32 in play (33+ is played as 29)
+    QStringList lines;       // the file's lines as read; empty until loaded
+    QString ligne;           // the last line read from the file
+    bool charge = false;     // the file of joueur loaded without a failure
+
+    // A name is chosen: nothing of a file is known yet.
+    void choose(const QString &name);
+
+    // Takes the content of joueur's file: its lines, and the level of its
+    // second line (a file of fewer than two lines has the level line "").
+    // A level line that is not a whole number throws calimbra::Failure and
+    // leaves lines empty, niveau as it was and the player not loaded, so no
+    // save can replace the history with the level of somebody else.
+    void load(QByteArrayView bytes);
+
+    // The file a save writes for a round ending on resultLine: "Ton niveau :",
+    // niveau, the lines read from the third on, then resultLine.
+    QByteArray savedFile(const QString &resultLine) const;
+
+    // The file was written with savedFile(resultLine): the record now holds
+    // its lines, exactly as reading it back would give them.
+    void saved(const QString &resultLine);
+};
+
+} // namespace calimbra
