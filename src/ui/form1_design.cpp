@@ -3,6 +3,8 @@
 // controls of a parent lie over earlier ones), then the menu bar, the timers
 // and the keyboard order.
 
+#include "ui/form1_design.h"
+
 #include "ui/controls.h"
 #include "ui/timage.h"
 #include "ui/tform1.h"
@@ -16,6 +18,9 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTimer>
+#include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <variant>
 
 namespace {
@@ -224,8 +229,40 @@ void setColour(QWidget *w, QPalette::ColorRole role, quint32 value)
 
 } // namespace
 
+void calimbra::checkDesignParents(std::span<const DesignRow> rows)
+{
+    auto quoted = [](std::string_view name) { return '"' + std::string(name) + '"'; };
+    auto named = [](std::string_view name) {
+        return [name](const DesignRow &row) { return row.name == name; };
+    };
+    for (auto row = rows.begin(); row != rows.end(); ++row) {
+        const auto earlier = std::span(rows.begin(), row);
+        if (std::ranges::any_of(earlier, named(row->name)))
+            throw std::logic_error("Window design: " + quoted(row->name) + " is named twice");
+        if (row->parent.empty() || std::ranges::any_of(earlier, named(row->parent)))
+            continue;
+        const bool later = std::ranges::any_of(std::span(row, rows.end()), named(row->parent));
+        throw std::logic_error("Window design: the parent " + quoted(row->parent) + " of "
+                               + quoted(row->name)
+                               + (later ? " is not built before it" : " is built by no row"));
+    }
+}
+
+std::vector<calimbra::DesignRow> calimbra::windowDesignRows()
+{
+    std::vector<DesignRow> rows;
+    rows.reserve(std::size(design));
+    for (const Design &d : design)
+        rows.push_back({d.name, d.parent});
+    return rows;
+}
+
 void TForm1::buildDesign()
 {
+    // Before any widget exists: a parent looked up below is never missing,
+    // so no control becomes a stray top-level window.
+    calimbra::checkDesignParents(calimbra::windowDesignRows());
+
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("CALIMBRA"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
