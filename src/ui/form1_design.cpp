@@ -3,6 +3,10 @@
 // controls of a parent lie over earlier ones), then the menu bar, the timers
 // and the keyboard order.
 
+#include "ui/form1_design.h"
+
+#include "abacus/geometry.h"
+#include "ui/colour.h"
 #include "ui/controls.h"
 #include "ui/timage.h"
 #include "ui/tform1.h"
@@ -16,6 +20,9 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTimer>
+#include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <variant>
 
 namespace {
@@ -36,24 +43,27 @@ enum Flag : unsigned {
     DigitsOnly = 64,   // an edit field that only ever holds digits
 };
 
+// One control of the window. A row names only the fields it sets; the others
+// keep the defaults below: on the client area, no text, the toolkit's colours
+// and font, Tag 0, no picture, shown and enabled.
 struct Design
 {
-    Member member;
-    const char *name;
-    const char *parent;   // "" for the client area of the window
-    int left, top, width, height;
-    const char16_t *text; // caption, or the hint of a picture
-    quint32 colour;       // fill, background or button colour
-    quint32 fontColour;
-    const char *family;   // nullptr: the toolkit's default font
-    int pixels;           // character height in pixels
-    bool bold;
-    int tag;
-    const char *picture;  // resource path of a picture control
-    unsigned flags;
+    Member member = {};
+    const char *name = "";
+    const char *parent = "";          // "" for the client area of the window
+    int left = 0, top = 0, width = 0, height = 0;
+    const char16_t *text = u"";       // caption, or the hint of a picture
+    quint32 colour = none;            // fill, background or button colour
+    quint32 fontColour = none;
+    const char *family = nullptr;     // nullptr: the toolkit's default font
+    int pixels = 0;                   // character height in pixels
+    bool bold = false;
+    int tag = 0;
+    const char *picture = nullptr;    // resource path of a picture control
+    unsigned flags = 0;
 };
 
-#define M(name) &TForm1::name, #name
+#define M(control) .member = &TForm1::control, .name = #control
 constexpr auto UnBatang = "UnBatang";
 constexpr auto Times = "Times New Roman";
 constexpr auto Arial = "Arial";
@@ -63,63 +73,113 @@ constexpr auto redBall = ":/pictures/ball_red.svg";
 
 const Design design[] = {
     // on the window
-    {M(Shape1), "", 10, 8, 838, 504, u"", 0xFFFFFF, none, nullptr, 0, false, 0, nullptr, 0},
-    {M(Barre2), "", 24, 224, 800, 152, u"", none, none, nullptr, 0, false, 0, ":/pictures/barre2.svg", Hidden},
-    {M(Label1), "", 35, 19, 84, 26, u"Consigne", none, 0x000000, UnBatang, 19, false, 0, nullptr, AutoSize},
-    {M(barre1), "", 24, 224, 800, 152, u"", none, none, nullptr, 0, false, 0, ":/pictures/barre1.svg", 0},
-    {M(Image3), "", 279, 275, 50, 50, u"", none, none, nullptr, 0, false, 3, blueBall, 0},
-    {M(Image4), "", 323, 275, 50, 50, u"", none, none, nullptr, 0, false, 4, redBall, 0},
-    {M(Image1), "", 187, 275, 50, 50, u"", none, none, nullptr, 0, false, 1, blueBall, 0},
-    {M(Image2), "", 233, 275, 50, 50, u"", none, none, nullptr, 0, false, 2, blueBall, 0},
-    {M(Image5), "", 371, 275, 50, 50, u"", none, none, nullptr, 0, false, 5, redBall, 0},
-    {M(Image6), "", 533, 275, 50, 50, u"", none, none, nullptr, 0, false, 6, blueBall, 0},
-    {M(Image7), "", 579, 275, 50, 50, u"", none, none, nullptr, 0, false, 7, blueBall, 0},
-    {M(Image8), "", 625, 275, 50, 50, u"", none, none, nullptr, 0, false, 8, blueBall, 0},
-    {M(Image9), "", 671, 275, 50, 50, u"", none, none, nullptr, 0, false, 9, redBall, 0},
-    {M(Image10), "", 712, 275, 50, 50, u"", none, none, nullptr, 0, false, 10, redBall, 0},
-    {M(LabelAffichage1), "", 40, 137, 54, 111, u"0", none, 0xA900A9, Arial, 96, true, 0, nullptr, Hidden | AutoSize},
-    {M(Quinte1), "", 76, 250, 100, 100, u"", none, none, nullptr, 0, false, 11, ":/pictures/quinte.svg", 0},
-    {M(Image11), "", 374, 376, 107, 115, u"", none, none, nullptr, 0, false, 0, ":/pictures/pouce.svg", 0},
-    {M(Label6), "", 30, 480, 52, 17, u"Tu es ...", none, none, nullptr, 0, false, 0, nullptr, AutoSize},
-    {M(Panel3), "", 88, 517, 505, 94, u"", 0xCEAEFF, none, nullptr, 0, false, 0, nullptr, Raised | Hidden},
-    {M(Edit1), "", 30, 374, 80, 73, u"0", 0xFF9CFF, 0xFF0000, Times, 64, false, 0, nullptr, Centred | DigitsOnly},
-    {M(Panel2), "", 855, 519, 138, 70, u"", none, none, nullptr, 0, false, 0, nullptr, 0},
-    {M(Panel1), "", 856, 72, 137, 431, u"", none, none, nullptr, 0, false, 0, nullptr, 0},
-    {M(Fini), "", 212, 9, 407, 501, u"", 0x30AA00, none, nullptr, 0, false, 0, nullptr, Raised | Hidden},
-    {M(commence), "", 328, 248, 214, 121, u"Commencer", 0x0000FF, 0xFF0000, Times, 32, true, 0, nullptr, Hidden | DefaultButton},
-    {M(Entree), "", 4, 3, 988, 608, u"", 0xDDDDFF, none, nullptr, 0, false, 0, nullptr, Raised},
+    {M(Shape1), .left = 10, .top = 8, .width = 838, .height = 504, .colour = 0xFFFFFF},
+    {M(Barre2), .left = 24, .top = 224, .width = 800, .height = 152,
+     .picture = ":/pictures/barre2.svg", .flags = Hidden},
+    {M(Label1), .left = 35, .top = 19, .width = 84, .height = 26,
+     .text = u"Consigne", .fontColour = 0x000000, .family = UnBatang, .pixels = 19,
+     .flags = AutoSize},
+    {M(barre1), .left = 24, .top = 224, .width = 800, .height = 152,
+     .picture = ":/pictures/barre1.svg"},
+    {M(Image3), .left = 279, .top = 275, .width = 50, .height = 50, .tag = 3, .picture = blueBall},
+    {M(Image4), .left = 323, .top = 275, .width = 50, .height = 50, .tag = 4, .picture = redBall},
+    {M(Image1), .left = 187, .top = 275, .width = 50, .height = 50, .tag = 1, .picture = blueBall},
+    {M(Image2), .left = 233, .top = 275, .width = 50, .height = 50, .tag = 2, .picture = blueBall},
+    {M(Image5), .left = 371, .top = 275, .width = 50, .height = 50, .tag = 5, .picture = redBall},
+    {M(Image6), .left = 533, .top = 275, .width = 50, .height = 50, .tag = 6, .picture = blueBall},
+    {M(Image7), .left = 579, .top = 275, .width = 50, .height = 50, .tag = 7, .picture = blueBall},
+    {M(Image8), .left = 625, .top = 275, .width = 50, .height = 50, .tag = 8, .picture = blueBall},
+    {M(Image9), .left = 671, .top = 275, .width = 50, .height = 50, .tag = 9, .picture = redBall},
+    {M(Image10), .left = 712, .top = 275, .width = 50, .height = 50, .tag = 10, .picture = redBall},
+    {M(LabelAffichage1), .left = 40, .top = 137, .width = 54, .height = 111,
+     .text = u"0", .fontColour = 0xA900A9, .family = Arial, .pixels = 96, .bold = true,
+     .flags = Hidden | AutoSize},
+    {M(Quinte1), .left = 76, .top = 250, .width = 100, .height = 100,
+     .tag = 11, .picture = ":/pictures/quinte.svg"},
+    {M(Image11), .left = 374, .top = 376, .width = 107, .height = 115,
+     .picture = ":/pictures/pouce.svg"},
+    {M(Label6), .left = 30, .top = 480, .width = 52, .height = 17,
+     .text = u"Tu es ...", .flags = AutoSize},
+    {M(Panel3), .left = 88, .top = 517, .width = 505, .height = 94,
+     .colour = 0xCEAEFF, .flags = Raised | Hidden},
+    {M(Edit1), .left = 30, .top = 374, .width = 80, .height = 73,
+     .text = u"0", .colour = 0xFF9CFF, .fontColour = 0xFF0000, .family = Times, .pixels = 64,
+     .flags = Centred | DigitsOnly},
+    {M(Panel2), .left = 855, .top = 519, .width = 138, .height = 70},
+    {M(Panel1), .left = 856, .top = 72, .width = 137, .height = 431},
+    {M(Fini), .left = 212, .top = 9, .width = 407, .height = 501,
+     .colour = 0x30AA00, .flags = Raised | Hidden},
+    {M(commence), .left = 328, .top = 248, .width = 214, .height = 121,
+     .text = u"Commencer", .colour = 0x0000FF, .fontColour = 0xFF0000, .family = Times,
+     .pixels = 32, .bold = true, .flags = Hidden | DefaultButton},
+    {M(Entree), .left = 4, .top = 3, .width = 988, .height = 608,
+     .colour = 0xDDDDFF, .flags = Raised},
     // on Panel3, the learning-mode toolbar
-    {M(Shape2), "Panel3", 49, 6, 270, 38, u"", 0xFFFFFF, none, nullptr, 0, false, 0, nullptr, 0},
-    {M(Shape3), "Panel3", 19, 52, 473, 35, u"", 0xFFFFFF, none, nullptr, 0, false, 0, nullptr, 0},
-    {M(Shape4), "Panel3", 54, 6, 80, 38, u"", 0xFFFF00, none, nullptr, 0, false, 0, nullptr, 0},
-    {M(Label5), "Panel3", 40, 63, 56, 17, u"Activité :", none, none, nullptr, 0, false, 0, nullptr, AutoSize},
-    {M(Shape5), "Panel3", 133, 52, 108, 35, u"", 0xFFFF00, none, nullptr, 0, false, 0, nullptr, 0},
-    {M(Shape6), "Panel3", 400, 7, 90, 36, u"", 0xF62095, none, nullptr, 0, false, 0, nullptr, 0},
-    {M(Button3), "Panel3", 56, 12, 75, 25, u"boulier 1", none, none, nullptr, 0, false, 0, nullptr, 0},
-    {M(Button4), "Panel3", 146, 12, 75, 25, u"boulier 2", none, none, nullptr, 0, false, 0, nullptr, 0},
-    {M(Button6), "Panel3", 236, 12, 75, 25, u"boulier 3", none, none, nullptr, 0, false, 0, nullptr, 0},
-    {M(Button7), "Panel3", 135, 57, 104, 25, u"Lire", none, none, nullptr, 0, false, 0, nullptr, 0},
-    {M(Button8), "Panel3", 252, 56, 104, 25, u"Représenter", none, none, nullptr, 0, false, 0, nullptr, 0},
-    {M(Button9), "Panel3", 369, 57, 104, 25, u"Lire 2", none, none, nullptr, 0, false, 0, nullptr, Disabled},
-    {M(Button10), "Panel3", 408, 12, 75, 25, u"Sortie", none, none, nullptr, 0, false, 0, nullptr, 0},
+    {M(Shape2), .parent = "Panel3", .left = 49, .top = 6, .width = 270, .height = 38,
+     .colour = 0xFFFFFF},
+    {M(Shape3), .parent = "Panel3", .left = 19, .top = 52, .width = 473, .height = 35,
+     .colour = 0xFFFFFF},
+    {M(Shape4), .parent = "Panel3", .left = 54, .top = 6, .width = 80, .height = 38,
+     .colour = 0xFFFF00},
+    {M(Label5), .parent = "Panel3", .left = 40, .top = 63, .width = 56, .height = 17,
+     .text = u"Activité :", .flags = AutoSize},
+    {M(Shape5), .parent = "Panel3", .left = 133, .top = 52, .width = 108, .height = 35,
+     .colour = 0xFFFF00},
+    {M(Shape6), .parent = "Panel3", .left = 400, .top = 7, .width = 90, .height = 36,
+     .colour = 0xF62095},
+    {M(Button3), .parent = "Panel3", .left = 56, .top = 12, .width = 75, .height = 25,
+     .text = u"boulier 1"},
+    {M(Button4), .parent = "Panel3", .left = 146, .top = 12, .width = 75, .height = 25,
+     .text = u"boulier 2"},
+    {M(Button6), .parent = "Panel3", .left = 236, .top = 12, .width = 75, .height = 25,
+     .text = u"boulier 3"},
+    {M(Button7), .parent = "Panel3", .left = 135, .top = 57, .width = 104, .height = 25,
+     .text = u"Lire"},
+    {M(Button8), .parent = "Panel3", .left = 252, .top = 56, .width = 104, .height = 25,
+     .text = u"Représenter"},
+    {M(Button9), .parent = "Panel3", .left = 369, .top = 57, .width = 104, .height = 25,
+     .text = u"Lire 2", .flags = Disabled},
+    {M(Button10), .parent = "Panel3", .left = 408, .top = 12, .width = 75, .height = 25,
+     .text = u"Sortie"},
     // on Panel2 and Panel1
-    {M(BitBtn5), "Panel2", 7, 12, 124, 51, u"Vérifier", none, 0xFF00FF, Times, 29, false, 0, nullptr, Disabled},
-    {M(gauge), "Panel1", 13, 0, 109, 424, u"", none, none, nullptr, 0, false, 0, nullptr, 0},
+    {M(BitBtn5), .parent = "Panel2", .left = 7, .top = 12, .width = 124, .height = 51,
+     .text = u"Vérifier", .fontColour = 0xFF00FF, .family = Times, .pixels = 29, .flags = Disabled},
+    {M(gauge), .parent = "Panel1", .left = 13, .top = 0, .width = 109, .height = 424},
     // on Fini, the end-of-round panel
-    {M(Label4), "Fini", 46, 224, 155, 44, u"Tu passes", none, 0xFF0000, UnBatang, 32, false, 0, nullptr, AutoSize},
-    {M(BitBtn2), "Fini", 106, 40, 198, 58, u"Continuer", 0x8CFD2D, 0x000000, Times, 29, true, 0, nullptr, 0},
-    {M(BitBtn3), "Fini", 106, 147, 198, 54, u"Autre joueur", none, 0x7A0FA2, Times, 24, false, 0, nullptr, 0},
-    {M(BitBtn4), "Fini", 142, 414, 142, 40, u"Quitter", none, 0x000000, Times, 21, true, 0, nullptr, 0},
+    {M(Label4), .parent = "Fini", .left = 46, .top = 224, .width = 155, .height = 44,
+     .text = u"Tu passes", .fontColour = 0xFF0000, .family = UnBatang, .pixels = 32,
+     .flags = AutoSize},
+    {M(BitBtn2), .parent = "Fini", .left = 106, .top = 40, .width = 198, .height = 58,
+     .text = u"Continuer", .colour = 0x8CFD2D, .fontColour = 0x000000, .family = Times,
+     .pixels = 29, .bold = true},
+    {M(BitBtn3), .parent = "Fini", .left = 106, .top = 147, .width = 198, .height = 54,
+     .text = u"Autre joueur", .fontColour = 0x7A0FA2, .family = Times, .pixels = 24},
+    {M(BitBtn4), .parent = "Fini", .left = 142, .top = 414, .width = 142, .height = 40,
+     .text = u"Quitter", .fontColour = 0x000000, .family = Times, .pixels = 21, .bold = true},
     // on Entree, the player-choice panel
-    {M(Logo1), "Entree", 7, 4, 124, 122, u"https://calimbra.example.org", none, none, nullptr, 0, false, 0, ":/pictures/logo.svg", 0},
-    {M(Label3), "Entree", 11, 538, 276, 22, u"Nombre de niveaux disponibles : 32", none, 0x000000, UnBatang, 16, false, 0, nullptr, AutoSize},
-    {M(ComboBox1), "Entree", 41, 339, 288, 21, u"Qui joue ?", 0xACFF12, 0x800080, Ubuntu, 32, false, 0, nullptr, 0},
-    {M(BitBtn1), "Entree", 133, 406, 109, 92, u"Jouer", none, 0x000000, Times, 32, true, 0, nullptr, Disabled},
-    {M(Edit2), "Entree", 41, 156, 288, 33, u"Inscrire nouveau joueur ici.", 0xFEE9FD, 0x000000, Times, 21, false, 0, nullptr, 0},
-    {M(Button5), "Entree", 139, 197, 93, 50, u"Inscrire", none, 0x000000, Times, 21, true, 0, nullptr, 0},
-    {M(ListBox1), "Entree", 355, 17, 622, 521, u"", 0xD0FFCF, none, nullptr, 0, false, 0, nullptr, 0},
-    {M(ListBox2), "Entree", 363, 445, 100, 80, u"", none, none, nullptr, 0, false, 0, nullptr, Hidden},
-    {M(Button11), "Entree", 513, 549, 314, 47, u"Mode apprentissage", none, 0x0E0EC7, Times, 24, true, 0, nullptr, 0},
+    {M(Logo1), .parent = "Entree", .left = 7, .top = 4, .width = 124, .height = 122,
+     .text = u"https://calimbra.example.org", .picture = ":/pictures/logo.svg"},
+    {M(Label3), .parent = "Entree", .left = 11, .top = 538, .width = 276, .height = 22,
+     .text = u"Nombre de niveaux disponibles : 32", .fontColour = 0x000000, .family = UnBatang,
+     .pixels = 16, .flags = AutoSize},
+    {M(ComboBox1), .parent = "Entree", .left = 41, .top = 339, .width = 288, .height = 21,
+     .text = u"Qui joue ?", .colour = 0xACFF12, .fontColour = 0x800080, .family = Ubuntu,
+     .pixels = 32},
+    {M(BitBtn1), .parent = "Entree", .left = 133, .top = 406, .width = 109, .height = 92,
+     .text = u"Jouer", .fontColour = 0x000000, .family = Times, .pixels = 32, .bold = true,
+     .flags = Disabled},
+    {M(Edit2), .parent = "Entree", .left = 41, .top = 156, .width = 288, .height = 33,
+     .text = u"Inscrire nouveau joueur ici.", .colour = 0xFEE9FD, .fontColour = 0x000000,
+     .family = Times, .pixels = 21},
+    {M(Button5), .parent = "Entree", .left = 139, .top = 197, .width = 93, .height = 50,
+     .text = u"Inscrire", .fontColour = 0x000000, .family = Times, .pixels = 21, .bold = true},
+    {M(ListBox1), .parent = "Entree", .left = 355, .top = 17, .width = 622, .height = 521,
+     .colour = 0xD0FFCF},
+    {M(ListBox2), .parent = "Entree", .left = 363, .top = 445, .width = 100, .height = 80,
+     .flags = Hidden},
+    {M(Button11), .parent = "Entree", .left = 513, .top = 549, .width = 314, .height = 47,
+     .text = u"Mode apprentissage", .fontColour = 0x0E0EC7, .family = Times, .pixels = 24,
+     .bold = true},
 };
 #undef M
 
@@ -146,11 +206,6 @@ const std::pair<const char *, const char16_t *> accessibleNames[] = {
     {"ListBox2", u"Dossiers"},
 };
 
-QColor rgb(quint32 value)
-{
-    return QColor::fromRgb(QRgb(value | 0xFF000000u));
-}
-
 // Backgrounds keep their colour in every state; text colours are set for the
 // enabled states only, so a disabled control's text still looks greyed.
 void setColour(QWidget *w, QPalette::ColorRole role, quint32 value)
@@ -161,18 +216,50 @@ void setColour(QWidget *w, QPalette::ColorRole role, quint32 value)
     const bool text = role == QPalette::ButtonText || role == QPalette::Text
                       || role == QPalette::WindowText;
     if (text) {
-        p.setColor(QPalette::Active, role, rgb(value));
-        p.setColor(QPalette::Inactive, role, rgb(value));
+        p.setColor(QPalette::Active, role, toColour(value));
+        p.setColor(QPalette::Inactive, role, toColour(value));
     } else {
-        p.setColor(role, rgb(value));
+        p.setColor(role, toColour(value));
     }
     w->setPalette(p);
 }
 
 } // namespace
 
+void calimbra::checkDesignParents(std::span<const DesignRow> rows)
+{
+    auto quoted = [](std::string_view name) { return '"' + std::string(name) + '"'; };
+    auto named = [](std::string_view name) {
+        return [name](const DesignRow &row) { return row.name == name; };
+    };
+    for (auto row = rows.begin(); row != rows.end(); ++row) {
+        const auto earlier = std::span(rows.begin(), row);
+        if (std::ranges::any_of(earlier, named(row->name)))
+            throw std::logic_error("Window design: " + quoted(row->name) + " is named twice");
+        if (row->parent.empty() || std::ranges::any_of(earlier, named(row->parent)))
+            continue;
+        const bool later = std::ranges::any_of(std::span(row, rows.end()), named(row->parent));
+        throw std::logic_error("Window design: the parent " + quoted(row->parent) + " of "
+                               + quoted(row->name)
+                               + (later ? " is not built before it" : " is built by no row"));
+    }
+}
+
+std::vector<calimbra::DesignRow> calimbra::windowDesignRows()
+{
+    std::vector<DesignRow> rows;
+    rows.reserve(std::size(design));
+    for (const Design &d : design)
+        rows.push_back({d.name, d.parent});
+    return rows;
+}
+
 void TForm1::buildDesign()
 {
+    // Before any widget exists: a parent looked up below is never missing,
+    // so no control becomes a stray top-level window.
+    calimbra::checkDesignParents(calimbra::windowDesignRows());
+
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("CALIMBRA"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -213,7 +300,7 @@ void TForm1::buildDesign()
             if (d.picture)
                 image->setPicture(QString::fromLatin1(d.picture));
         } else if (auto *shape = qobject_cast<TShape *>(w)) {
-            shape->setBrushColor(rgb(d.colour));
+            shape->setBrushColor(toColour(d.colour));
         } else if (auto *label = qobject_cast<TLabel *>(w)) {
             setColour(label, QPalette::WindowText, d.fontColour);
             label->setAutoSize(d.flags & AutoSize);
@@ -272,9 +359,13 @@ void TForm1::buildDesign()
     // the child goes on typing in the answer field.
     BitBtn5->setFocusPolicy(Qt::TabFocus);
 
-    for (const auto &[name, spoken] : accessibleNames)
-        parents.value(QString::fromLatin1(name))->setAccessibleName(QString::fromUtf16(spoken));
-    for (int i = 1; i <= 10; ++i)
+    for (const auto &[name, spoken] : accessibleNames) {
+        QWidget *control = parents.value(QString::fromLatin1(name));
+        if (!control)
+            throw std::logic_error(std::string("Window design: no control \"") + name + "\" to name for a screen reader");
+        control->setAccessibleName(QString::fromUtf16(spoken));
+    }
+    for (int i = 1; i <= calimbra::abacus::ballCount; ++i)
         ball(i)->setAccessibleName(QStringLiteral("Boule %1").arg(i));
 
     // The menu bar MainMenu1.

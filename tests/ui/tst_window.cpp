@@ -2,6 +2,7 @@
 
 #include "common/dialogrecorder.h"
 #include "ui/controls.h"
+#include "ui/form1_design.h"
 #include "ui/timage.h"
 #include "ui/tform1.h"
 
@@ -13,8 +14,12 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <stdexcept>
+#include <vector>
 
 using namespace calimbra;
+
+using DesignRows = std::vector<DesignRow>;
 
 class TestWindow : public QObject
 {
@@ -31,6 +36,8 @@ private slots:
     void keyboardStaysWithTheAnswerField();
     void raisedPanelDrawsItsBevelWhereverARepaintReachesIt();
     void labelsHiddenAtStartTakeTheSizeOfTheirTextWhenShown();
+    void designBuildsEveryParentBeforeItsControls_data();
+    void designBuildsEveryParentBeforeItsControls();
 
     void gaugeDrawsTheElapsedTime_data();
     void gaugeDrawsTheElapsedTime();
@@ -231,6 +238,38 @@ void TestWindow::labelsHiddenAtStartTakeTheSizeOfTheirTextWhenShown()
     const QSize verdict = form.Label4->size();
     form.Fini->show();
     QCOMPARE(form.Label4->size(), verdict);
+}
+
+// A control whose parent is not built before it would be created as a window
+// of its own: such a design is refused before anything is built, and the
+// error names the control and the parent (or the name used twice).
+void TestWindow::designBuildsEveryParentBeforeItsControls_data()
+{
+    QTest::addColumn<DesignRows>("rows");
+    QTest::addColumn<QStringList>("named");   // what the error names; empty: no error
+    QTest::newRow("the window's own design") << windowDesignRows() << QStringList();
+    QTest::newRow("unknown parent")
+        << DesignRows{{"Panel3", ""}, {"Button3", "Panel3"}, {"Button12", "Panel4"}}
+        << QStringList{"Button12", "Panel4"};
+    QTest::newRow("parent declared after its control")
+        << DesignRows{{"Shape1", ""}, {"Label4", "Fini"}, {"Fini", ""}}
+        << QStringList{"Label4", "Fini"};
+    QTest::newRow("name used twice")
+        << DesignRows{{"Fini", ""}, {"Label4", "Fini"}, {"Fini", ""}} << QStringList{"Fini"};
+}
+
+void TestWindow::designBuildsEveryParentBeforeItsControls()
+{
+    QFETCH(DesignRows, rows);
+    QFETCH(QStringList, named);
+    try {
+        checkDesignParents(rows);
+        QVERIFY2(named.isEmpty(), "a faulty design was accepted");
+    } catch (const std::logic_error &e) {
+        QVERIFY2(!named.isEmpty(), e.what());
+        for (const QString &name : named)
+            QVERIFY2(QString::fromUtf8(e.what()).contains(name), e.what());
+    }
 }
 
 void TestWindow::gaugeDrawsTheElapsedTime_data()
