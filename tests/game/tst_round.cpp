@@ -4,6 +4,7 @@
 #include "common/dialogrecorder.h"
 #include "players/paths.h"
 #include "ui/controls.h"
+#include "ui/timage.h"
 #include "ui/tform1.h"
 
 #include <QComboBox>
@@ -66,6 +67,7 @@ private slots:
     void wholeRoundEndsOnceAndSavesItsVerdict_data();
     void wholeRoundEndsOnceAndSavesItsVerdict();
     void pauseIsFiveTicksAndEndsWithTheRound();
+    void everyTickRedrawsTheTimeAndTheScore();
     void jouerIsRefusedWithoutAFile();
     void menuCommandsDoNothingWhereTheyDoNotApply();
     void levelCommandsKeepTheirBounds_data();
@@ -152,6 +154,27 @@ void TestRound::pauseIsFiveTicksAndEndsWithTheRound()
     form.Timer2Timer();
     QVERIFY(!form.Timer3->isActive());
     QCOMPARE(form.game().nombre, last);
+}
+
+// A tick redraws the whole gauge for the time gone by, so it must draw the
+// score again over it: the child sees both at every tick.
+void TestRound::everyTickRedrawsTheTimeAndTheScore()
+{
+    TForm1 form;
+    startRound(form, QStringLiteral("Zoé"), 1);
+    for (int i = 0; i < 3; ++i)
+        scoreOnce(form);
+    for (int tick = 0; tick < 50; ++tick)
+        form.Timer2Timer();
+    const QImage afterTick = *form.gauge->surface();
+
+    form.lescore(3);   // the gauge at 50 ticks with the score 3, drawn directly
+    QCOMPARE(afterTick, *form.gauge->surface());
+    int black = 0;
+    for (int y = 0; y < afterTick.height(); ++y)
+        for (int x = 0; x < afterTick.width(); ++x)
+            black += afterTick.pixelColor(x, y) == Qt::black;
+    QVERIFY2(black > 50, "no score drawn over the gauge");
 }
 
 void TestRound::jouerIsRefusedWithoutAFile()
