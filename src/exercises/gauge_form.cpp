@@ -14,11 +14,11 @@ void TForm1::gaugeProgress(int v)
     const int H = gauge->height();
     c.brushClear = false;
     c.brushColor = toColour(colours::couleurJauge);
-    c.penColor = QColor(0x00, 0x80, 0x00);
+    c.penColor = toColour(colours::gaugeFrame);
     c.penWidth = 3;
     c.rectangle(0, 0, W, H);
-    c.brushColor = QColor(0x00, 0xFF, 0x00);
-    c.penColor = QColor(0xFF, 0x00, 0x00);
+    c.brushColor = toColour(colours::gaugeBar);
+    c.penColor = toColour(colours::gaugeBarEdge);
     c.penWidth = 1;
     // 0 <= v <= 100: the bar's top rises from H + 2 (a strip below the
     // bottom edge at v = 0) to 2 (full) while its bottom stays at H - 2.

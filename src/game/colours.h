@@ -10,6 +10,9 @@ namespace calimbra {
 namespace colours {
 constexpr quint32 white = 0xFFFFFF;
 constexpr quint32 couleurJauge = 0xAA10AA;   // background of the time gauge
+constexpr quint32 gaugeFrame = 0x008000;
+constexpr quint32 gaugeBar = 0x00FF00;
+constexpr quint32 gaugeBarEdge = 0xFF0000;
 } // namespace colours
 
 // The verdict is the fill of the frame behind the abacus; validation scores
