@@ -300,8 +300,7 @@ void TestRules::typedAnswerIsRightOnlyAsThePlainDecimalNumber_data()
     QTest::newRow("empty for 0") << "" << 0 << "none";
 }
 
-// Right (green) exactly for the decimal form of the number, wrong (orange)
-// for any other text, no verdict for an empty one.
+// Green only for the plain decimal number, orange for other text, no verdict for none.
 void TestRules::typedAnswerIsRightOnlyAsThePlainDecimalNumber()
 {
     QFETCH(QString, text);
