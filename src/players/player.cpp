@@ -13,6 +13,8 @@ void Player::choose(const QString &name)
 
 void Player::load(QByteArrayView bytes)
 {
+    lines.clear();
+    charge = false;
     QStringList read = splitLines(bytes);
     ligne = read.value(0);
     ligne = read.value(1);

@@ -442,11 +442,7 @@ void TestModel::badLevelLineLeavesThePlayerNotLoadedAtItsLevel()
     }
     QCOMPARE(p.niveau, level);
     QCOMPARE(p.joueur, QStringLiteral("Zoé"));
-    if (reload)
-        QEXPECT_FAIL("", "a failed reload stays loaded with the former file's lines", Continue);
     QVERIFY(!p.charge);
-    if (reload)
-        QEXPECT_FAIL("", "a failed reload stays loaded with the former file's lines", Continue);
     QCOMPARE(p.lines, QStringList());
 }
 
