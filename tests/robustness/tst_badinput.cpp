@@ -327,6 +327,9 @@ void TestBadInput::brokenPlayerFiles_data()
     QTest::newRow("50 MB level line") << "Ton niveau :\n" + QByteArray(fiftyMegabytes, '7') << 0 << "\"7777";
     QTest::newRow("50 MB result line") << playerFile("7") + QByteArray(fiftyMegabytes, 'x') + '\n' << 7 << "";
     QTest::newRow("FIFO") << QByteArray("FIFO") << 0 << playerFilePath(QStringLiteral("Léa")) + ": ";
+    QTest::newRow("result line of 1,000 characters") << playerFile("7") + QByteArray(1000, 'x') + '\n' << 7 << "";
+    QTest::newRow("long result line, a pair across its 1,000th character")
+        << playerFile("7") + QByteArray(999, 'x') + "\xf0\x9f\x99\x82" + QByteArray(5, 'x') + '\n' << 7 << "";
 }
 
 // A file that loads gives its level and shows every line; a round with
@@ -368,6 +371,23 @@ void TestBadInput::brokenPlayerFiles()
     QCOMPARE(niveau, level);
     const QStringList shown = form.ListBox1->items();
     QCOMPARE(shown, splitLines(bytes));
+    // What the list draws: a line of up to 1,000 characters whole, a longer
+    // one as its first 1,000 characters and "…", one fewer where the 1,000th
+    // is the first half of a surrogate pair: a pair is never split.
+    const QAbstractItemModel *const model = form.ListBox1->model();
+    QCOMPARE(model->rowCount(), shown.size());
+    for (int row = 0; row < shown.size(); ++row) {
+        const QString drawn = model->data(model->index(row, 0), Qt::DisplayRole).toString();
+        const QString &line = shown[row];
+        if (line.size() <= 1000) {
+            QCOMPARE(drawn, line);
+            continue;
+        }
+        QVERIFY2(drawn.endsWith(u'…'), qPrintable(drawn.right(20)));
+        const QString start = drawn.chopped(1);
+        QVERIFY(line.startsWith(start));
+        QCOMPARE(start.size(), line.at(999).isHighSurrogate() ? 999 : 1000);
+    }
 
     // A round of 3 points: every line shown is kept, one is added.
     QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
