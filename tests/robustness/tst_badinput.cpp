@@ -27,6 +27,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sched.h>
@@ -34,6 +35,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace calimbra;
@@ -66,6 +68,48 @@ qint64 blockedMs(const std::function<void()> &action)
 }
 
 constexpr qint64 hangMs = 5000;
+
+// Mounts a tmpfs of 256 kB on `target` in a mount namespace of this process's
+// own, so nothing shows outside it. Returns 0, or the errno of the step that
+// failed. System calls only: it runs between fork and exec.
+int mountOwnTmpfs(const char *target)
+{
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+        || ::mount("tmpfs", target, "tmpfs", 0, "size=256k") != 0)
+        return errno;
+    return 0;
+}
+
+// Why no tmpfs of a process's own can be mounted (and remounted read-only) on
+// `target` here; empty when it can. Tried in a throw-away child process.
+QString whyNoOwnTmpfs(const QByteArray &target)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int error = mountOwnTmpfs(target.constData());
+        if (error == 0 && ::mount(nullptr, target.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            error = errno;
+        ::_exit(error);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return QStringLiteral("the trial process failed");
+    return WEXITSTATUS(status) == 0 ? QString() : QString::fromLocal8Bit(std::strerror(WEXITSTATUS(status)));
+}
+
+// Whether `folder` is a tmpfs mounted on the folder itself, not one that
+// merely holds it (the temporary home folder may itself be on a tmpfs).
+bool isOwnTmpfs(const QString &folder)
+{
+    struct statfs fs;
+    struct stat self;
+    struct stat parent;
+    return ::statfs(QFile::encodeName(folder).constData(), &fs) == 0
+        && fs.f_type == 0x01021994   // TMPFS_MAGIC
+        && ::stat(QFile::encodeName(folder).constData(), &self) == 0
+        && ::stat(QFile::encodeName(folder + QStringLiteral("/..")).constData(), &parent) == 0
+        && self.st_dev != parent.st_dev;
+}
 
 // Every file of the data folder with its bytes.
 QMap<QString, QByteArray> stored()
@@ -283,6 +327,9 @@ void TestBadInput::brokenPlayerFiles_data()
     QTest::newRow("50 MB level line") << "Ton niveau :\n" + QByteArray(fiftyMegabytes, '7') << 0 << "\"7777";
     QTest::newRow("50 MB result line") << playerFile("7") + QByteArray(fiftyMegabytes, 'x') + '\n' << 7 << "";
     QTest::newRow("FIFO") << QByteArray("FIFO") << 0 << playerFilePath(QStringLiteral("Léa")) + ": ";
+    QTest::newRow("result line of 1,000 characters") << playerFile("7") + QByteArray(1000, 'x') + '\n' << 7 << "";
+    QTest::newRow("long result line, a pair across its 1,000th character")
+        << playerFile("7") + QByteArray(999, 'x') + "\xf0\x9f\x99\x82" + QByteArray(5, 'x') + '\n' << 7 << "";
 }
 
 // A file that loads gives its level and shows every line; a round with
@@ -324,6 +371,23 @@ void TestBadInput::brokenPlayerFiles()
     QCOMPARE(form.game().player.niveau, level);
     const QStringList shown = form.ListBox1->items();
     QCOMPARE(shown, splitLines(bytes));
+    // What the list draws: a line of up to 1,000 characters whole, a longer
+    // one as its first 1,000 characters and "…", one fewer where the 1,000th
+    // is the first half of a surrogate pair: a pair is never split.
+    const QAbstractItemModel *const model = form.ListBox1->model();
+    QCOMPARE(model->rowCount(), shown.size());
+    for (int row = 0; row < shown.size(); ++row) {
+        const QString drawn = model->data(model->index(row, 0), Qt::DisplayRole).toString();
+        const QString &line = shown[row];
+        if (line.size() <= 1000) {
+            QCOMPARE(drawn, line);
+            continue;
+        }
+        QVERIFY2(drawn.endsWith(u'…'), qPrintable(drawn.right(20)));
+        const QString start = drawn.chopped(1);
+        QVERIFY(line.startsWith(start));
+        QCOMPARE(start.size(), line.at(999).isHighSurrogate() ? 999 : 1000);
+    }
 
     // A round of 3 points: every line shown is kept, one is added.
     QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
@@ -344,47 +408,55 @@ void TestBadInput::brokenPlayerFiles()
 
 void TestBadInput::unwritableDataFolderKeepsEverythingStored_data()
 {
-    QTest::addColumn<bool>("readOnly");
-    QTest::newRow("full file system") << false;
-    QTest::newRow("read-only file system") << true;
+    QTest::addColumn<QString>("made");   // how the data folder is made unwritable
+    QTest::newRow("full tmpfs") << "full tmpfs";
+    QTest::newRow("read-only tmpfs") << "read-only tmpfs";
+    QTest::newRow("file-size limit") << "file-size limit";
 }
 
-// The data folder's file system is a small tmpfs of the child's own mount
-// namespace (so nothing shows outside it), filled up or made read-only once
-// the players are in. Where no mount can be made, a file-size limit of 20
-// bytes stands in for the full disk. Registering and saving then open the
-// error dialog with the system's text; the files stay as they were; the
-// window goes on.
+// The data folder is made unwritable in a child process, in one of three
+// ways: a small tmpfs of the child's own mount namespace (so nothing shows
+// outside it) filled up once the players are in, the same tmpfs remounted
+// read-only, or a file-size limit of 20 bytes on the child. The tmpfs rows are
+// skipped, with the reason, where no mount can be made; the child checks it
+// got what its row names. Registering and saving then open the error dialog
+// with the system's text; the files stay as they were; the window goes on.
 void TestBadInput::unwritableDataFolderKeepsEverythingStored()
 {
-    QFETCH(bool, readOnly);
+    QFETCH(QString, made);
+    const bool sizeLimit = made == u"file-size limit";
+    const bool readOnly = made == u"read-only tmpfs";
     const QString apps = homeFolder() + QStringLiteral("Apps_Varnel");
     const QString lea = playerFilePath(QStringLiteral("Léa"));
     if (!childrun::inChild()) {
-        // The players, for a child without a file system of its own.
+        // The players, for the child of the file-size limit (a tmpfs hides them).
         writeBytes(lea, playerFile("4"));
         const QByteArray target = QFile::encodeName(apps);
-        const auto outcome = childrun::run({}, [target] {
+        if (!sizeLimit) {
+            const QString why = whyNoOwnTmpfs(target);
+            if (!why.isEmpty())
+                QSKIP(qPrintable(QStringLiteral("no tmpfs of its own can be mounted here: ") + why));
+        }
+        const auto outcome = childrun::run({}, [target, sizeLimit] {
             // After fork, before exec: system calls only.
-            const bool mounted = ::unshare(CLONE_NEWNS) == 0
-                && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
-                && ::mount("tmpfs", target.constData(), "tmpfs", 0, "size=256k") == 0;
-            if (!mounted) {
+            if (sizeLimit) {
                 ::signal(SIGXFSZ, SIG_IGN);
                 const struct rlimit limit = {20, 20};
                 ::setrlimit(RLIMIT_FSIZE, &limit);
+            } else {
+                mountOwnTmpfs(target.constData());
             }
         });
         QVERIFY2(outcome.passed, qPrintable(outcome.output));
-        for (const QString &line : outcome.output.split(u'\n'))
-            if (line.startsWith(QStringLiteral("QINFO")))
-                qInfo("child: %s", qPrintable(line.section(QStringLiteral(") "), 1)));
         return;
     }
 
-    struct statfs fs;
-    QCOMPARE(::statfs(QFile::encodeName(apps).constData(), &fs), 0);
-    const bool ownFileSystem = fs.f_type == 0x01021994;   // TMPFS_MAGIC
+    // The child has what its row names, and nothing else.
+    const bool ownFileSystem = isOwnTmpfs(apps);
+    struct rlimit limit;
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    QCOMPARE(ownFileSystem, !sizeLimit);
+    QCOMPARE(limit.rlim_cur == 20, sizeLimit);
     if (ownFileSystem) {
         QDir().mkpath(dataFolder());
         writeBytes(playerFilePath(QStringLiteral("Max")), playerFile("2"));
@@ -410,9 +482,6 @@ void TestBadInput::unwritableDataFolderKeepsEverythingStored()
         filler.close();
         expectedError = ENOSPC;
     }
-    qInfo("unwritable data folder made by %s", !ownFileSystem ? "a file-size limit of 20 bytes (no mount here)"
-                                               : readOnly    ? "a tmpfs remounted read-only"
-                                                             : "a full tmpfs of 256 kB");
     const QStringList folderBefore = entries(dataFolder());
     const QStringList parentBefore = entries(apps + QStringLiteral("/Eleves"));
     const QByteArray leaBefore = readBytes(lea);

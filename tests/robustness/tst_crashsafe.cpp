@@ -3,7 +3,9 @@
 // and a new content, and is killed with SIGKILL at a random moment; after
 // every kill the file is one of the two contents, whole, and nothing else is
 // in the data folder. What a killed save leaves beside the data folder (its
-// temporary file, in the parent folder) is removed by the next save.
+// temporary file, in the parent folder) is removed by the next save. Counts
+// of the saves the child started and finished, shared with the parent, show
+// that the kills did land inside saves.
 
 #include "game/errors.h"
 #include "players/paths.h"
@@ -17,7 +19,10 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <atomic>
 #include <csignal>
+#include <new>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,17 +45,30 @@ QString parentFolder()
     return homeFolder() + QStringLiteral("Apps_Varnel/Eleves");
 }
 
-// Saves old and new in turn until killed; tells the parent through the pipe
-// once it is about to start. Never returns.
-[[noreturn]] void saveForever(int ready, const QString &path, const QByteArray &old, const QByteArray &fresh)
+// The saves a child started and finished, in memory it shares with the
+// parent: read after the kill, more started than finished means the kill
+// landed inside a save.
+struct Progress
+{
+    std::atomic<int> started{0};
+    std::atomic<int> finished{0};
+};
+
+// Saves old and new in turn until killed, counting them in `progress`; tells
+// the parent through the pipe once it is about to start. Never returns.
+[[noreturn]] void saveForever(int ready, const QString &path, const QByteArray &old, const QByteArray &fresh,
+                              Progress *progress)
 {
     const char go = 'g';
     if (::write(ready, &go, 1) != 1)
         ::_exit(3);
     try {
         for (;;) {
-            writeFileSafely(path, fresh);
-            writeFileSafely(path, old);
+            for (const QByteArray *bytes : {&fresh, &old}) {
+                progress->started.fetch_add(1);
+                writeFileSafely(path, *bytes);
+                progress->finished.fetch_add(1);
+            }
         }
     } catch (...) {
         ::_exit(2);
@@ -84,16 +102,23 @@ void TestCrashSafe::killedSaveLeavesTheOldOrTheNewFileWhole()
     writeFileSafely(path, old);
     const qint64 oneSaveUs = std::max<qint64>(clock.nsecsElapsed() / 1000, 200);
 
+    void *const shared = ::mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    QVERIFY(shared != MAP_FAILED);
+    const auto unmap = qScopeGuard([shared] { ::munmap(shared, sizeof(Progress)); });
+    static_assert(std::atomic<int>::is_always_lock_free);   // so it works across processes
+
     int newFound = 0;
     int leftBehind = 0;
+    int midSave = 0;
     for (int round = 0; round < rounds; ++round) {
+        Progress *const progress = new (shared) Progress;
         int pipe[2];
         QVERIFY(::pipe(pipe) == 0);
         const pid_t child = ::fork();
         QVERIFY(child >= 0);
         if (child == 0) {
             ::close(pipe[0]);
-            saveForever(pipe[1], path, old, fresh);
+            saveForever(pipe[1], path, old, fresh, progress);
         }
         ::close(pipe[1]);
         char go = 0;
@@ -113,6 +138,9 @@ void TestCrashSafe::killedSaveLeavesTheOldOrTheNewFileWhole()
         QCOMPARE(entries(dataFolder()), QStringList{name});
         const QStringList parent = entries(parentFolder());
         leftBehind += parent.size() > 1;
+        const bool inSave = progress->started > progress->finished;
+        midSave += inSave;
+        QVERIFY2(inSave || parent.size() == 1, "a temporary file outlived a finished save");
 
         // The next save (the parent's own) puts the old content back and
         // clears what the killed one left.
@@ -123,6 +151,17 @@ void TestCrashSafe::killedSaveLeavesTheOldOrTheNewFileWhole()
     QVERIFY2(newFound > 0, "no kill came after a finished save");
     qInfo("%d kills survived: %d found the new content, %d the old; %d left a temporary file, removed by the next save",
           rounds, newFound, rounds - newFound, leftBehind);
+    // The child does nothing but save, so almost every kill lands inside a
+    // save; only one that comes before the first save starts, or between
+    // two, does not. A good share of them must also fall between the
+    // temporary file's creation and its rename (it is left behind): writing
+    // and syncing a megabyte is a large part of a save, though less of it on
+    // a busy machine, where the folder's sync weighs more.
+    qInfo("%d kills landed inside a save", midSave);
+    QVERIFY2(midSave >= rounds / 2,
+             qPrintable(QStringLiteral("only %1 of %2 kills landed inside a save").arg(midSave).arg(rounds)));
+    QVERIFY2(leftBehind >= rounds / 10,
+             qPrintable(QStringLiteral("only %1 of %2 kills came before a save's rename").arg(leftBehind).arg(rounds)));
 }
 
 QTEST_GUILESS_MAIN(TestCrashSafe)

@@ -20,6 +20,8 @@
 #include <QtTest>
 
 #include <cstddef>
+
+#include <malloc.h>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -42,6 +44,10 @@ qint64 memoryKb()
     return qint64(__sanitizer_get_current_allocated_bytes() / 1024);
 }
 const char *const memoryKind = "heap in use";
+qint64 heapKb()
+{
+    return memoryKb();
+}
 #else
 // Resident memory of this process, in kB.
 qint64 memoryKb()
@@ -53,6 +59,15 @@ qint64 memoryKb()
     return fields.size() > 1 ? fields[1].toLongLong() * (::sysconf(_SC_PAGESIZE) / 1024) : -1;
 }
 const char *const memoryKind = "resident memory";
+// The heap bytes in use, in kB: what the allocator handed out and was not
+// given back, small blocks and large (mapped) ones. Resident memory moves by
+// whole pages and with the allocator's caches, too coarsely to show a small
+// leak.
+qint64 heapKb()
+{
+    const struct mallinfo2 heap = ::mallinfo2();
+    return qint64((heap.uordblks + heap.hblkhd) / 1024);
+}
 #endif
 
 qsizetype fileLineCount()
@@ -111,6 +126,10 @@ void TestSoak::thousandRoundsKeepMemoryFileAndLevelInBounds()
     QRandomGenerator random(20261216);
     qint64 memoryAtRound1 = 0;
     qint64 memoryAtRound500 = 0;
+    // Once every path was taken a few times (pictures, fonts, layouts and
+    // caches are made by then), only the history shown may still grow.
+    const int warmUp = 100;
+    qint64 heapAfterWarmUp = 0;
     qsizetype lines = fileLineCount();
     QCOMPARE(lines, 3);
     int passedAt32 = 0;
@@ -185,6 +204,8 @@ void TestSoak::thousandRoundsKeepMemoryFileAndLevelInBounds()
 
         if (round == 1)
             memoryAtRound1 = memoryKb();
+        if (round == warmUp)
+            heapAfterWarmUp = heapKb();
         if (round == rounds / 2)
             memoryAtRound500 = memoryKb();
     }
@@ -197,6 +218,14 @@ void TestSoak::thousandRoundsKeepMemoryFileAndLevelInBounds()
     // The history shown grows by a line a round; everything else is reused.
     QVERIFY2(memoryAtEnd - memoryAtRound1 < 8 * 1024, "memory grew by 8 MB or more over the rounds");
     QVERIFY2(memoryAtEnd - memoryAtRound500 < 4 * 1024, "memory still grows in the second half");
+
+    // After the warm-up the heap grows by the history shown only: about 150
+    // bytes a line, some 130 kB over these 900 rounds. 400 kB leaves room for
+    // that to triple; a leak of 1 kB a round would add 900 kB on top, and any
+    // leak of a third of that is caught.
+    const qint64 heapGrowth = heapKb() - heapAfterWarmUp;
+    qInfo("heap in use grew by %lld kB from round %d to round %d", heapGrowth, warmUp, rounds);
+    QVERIFY2(heapGrowth < 400, qPrintable(QStringLiteral("the heap grew by %1 kB after the warm-up").arg(heapGrowth)));
 }
 
 QTEST_MAIN(TestSoak)
