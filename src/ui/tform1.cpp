@@ -24,8 +24,14 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     Timer1->start();
 }
 
+// The controls are destroyed after this class's part of the object: a focus
+// change or a last signal while they go must reach no handler of it.
 TForm1::~TForm1()
 {
+    Edit1->removeEventFilter(this);
+    Edit2->removeEventFilter(this);
+    for (QObject *child : findChildren<QObject *>())
+        QObject::disconnect(child, nullptr, this, nullptr);
     calimbra::dialogs::setOwner(nullptr);
 }
 

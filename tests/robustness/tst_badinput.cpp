@@ -67,7 +67,14 @@ qint64 blockedMs(const std::function<void()> &action)
     return clock.elapsed();
 }
 
+// A freeze the child would notice: the 50 MB line once held the window for
+// 12 s. The sanitizers make every step two to three times slower, so their
+// build gets a bound that still catches such a freeze.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 hangMs = 15000;
+#else
 constexpr qint64 hangMs = 5000;
+#endif
 
 // Mounts a tmpfs of 256 kB on `target` in a mount namespace of this process's
 // own, so nothing shows outside it. Returns 0, or the errno of the step that
