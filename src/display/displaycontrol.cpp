@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QColor>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
@@ -22,6 +24,7 @@ DisplayControl::DisplayControl(QMainWindow *window, const QColor &background, co
 {
     setObjectName(QStringLiteral("DisplayControl"));
     connect(m_backdrop.get(), &Backdrop::pressed, this, &DisplayControl::raiseWindow);
+    window->installEventFilter(this);
 
     // triggered(), not toggled(): the program's own setChecked() calls below
     // only show a choice, they do not make it again.
@@ -149,20 +152,24 @@ void DisplayControl::applyBackdrop()
     }
 }
 
-// Window managers keep a transient window above the window it belongs to:
-// a click on the backdrop does not bury the game. The link reaches the
-// display when the window is shown, hence the hiding around it.
+// Window managers keep a dialog above the window it is transient for, and
+// keep a full-screen window over the desktop's panels while its dialog has
+// the keyboard: with the backdrop the game is the backdrop's transient
+// dialog (X11 marks only dialogs and tools transient). Changing the type
+// hides the window; it is shown again at its place.
 void DisplayControl::setTransientFor(QWidget *parent)
 {
-    m_window->winId();   // the window's handle exists from here on
-    QWindow *handle = m_window->windowHandle();
+    const Qt::WindowFlags type = parent ? Qt::Dialog : Qt::Window;
     QWindow *wanted = parent ? parent->windowHandle() : nullptr;
-    if (handle->transientParent() == wanted)
+    QWindow *handle = m_window->windowHandle();
+    if (handle && handle->transientParent() == wanted && m_window->windowType() == type)
         return;
     const bool visible = m_window->isVisible();
-    if (visible)
-        m_window->hide();
-    handle->setTransientParent(wanted);
+    const QPoint at = m_window->pos();
+    m_window->setWindowFlags((m_window->windowFlags() & ~Qt::WindowType_Mask) | type);
+    m_window->winId();   // the window's handle exists from here on
+    m_window->windowHandle()->setTransientParent(wanted);
+    m_window->move(at);
     if (visible)
         m_window->show();
 }
@@ -181,6 +188,24 @@ void DisplayControl::keepOnScreen()
         return;
     }
     m_window->move(keptInside(screen->availableGeometry(), m_window->frameGeometry()));
+}
+
+// A window transient for another does not count for Qt's "last window
+// closed": once the game's window has closed (its handler may refuse), the
+// backdrop goes and the program ends, as it does without the backdrop.
+bool DisplayControl::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Close && m_backdrop->isVisible())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_window->isVisible())
+                    return;
+                m_backdrop->hide();
+                QCoreApplication::exit(0);
+            },
+            Qt::QueuedConnection);
+    return false;
 }
 
 void DisplayControl::raiseWindow()

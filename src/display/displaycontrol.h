@@ -59,6 +59,9 @@ public:
     void setMovable(bool on);
     void setSize(Size size);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void showChoices();
     void save();

@@ -56,6 +56,7 @@ private slots:
     void backdropCoversTheScreenBehindTheGameUntilUnchecked();
     void windowIsDraggedByItsBackgroundOnly();
     void choicesAreRememberedBetweenRuns();
+    void closingTheGameTakesTheBackdropAway();
 
 private:
     DialogRecorder dialogs;
@@ -206,6 +207,19 @@ void TestDisplay::choicesAreRememberedBetweenRuns()
     QVERIFY(form.MenuItem15->isChecked());
     QVERIFY(!form.MenuItem14->isChecked());
     QVERIFY(QFile::exists(QSettings().fileName()));
+}
+
+// The game above the backdrop does not count for Qt as a window that ends
+// the program when closed: the backdrop must not stay alone on the screen.
+void TestDisplay::closingTheGameTakesTheBackdropAway()
+{
+    TForm1 form;
+    form.setScreen(screenNamed(QStringLiteral("classroom")));
+    form.display->showWindow();
+    form.MenuItem9->trigger();
+    QVERIFY(form.display->backdrop()->isVisible());
+    QVERIFY(form.close());
+    QTRY_VERIFY(!form.display->backdrop()->isVisible());
 }
 
 int main(int argc, char *argv[])

@@ -2,7 +2,7 @@
 // and key presses sent by xdotool through the server itself, as a mouse and
 // keyboard would. Below everything lies a "desktop" window of the test's
 // own that counts the clicks reaching it.
-// Exits with 77 (skipped) when Xvfb or xdotool is not installed.
+// Exits with 77 (skipped) when Xvfb, xdotool or xprop is not installed.
 
 #include "common/dialogrecorder.h"
 #include "display/backdrop.h"
@@ -97,6 +97,16 @@ void TestDisplayX11::clickBesideTheGameLandsOnTheBackdropNotTheDesktop()
     QTRY_COMPARE(backdrop->geometry(), screen->geometry());
     QSignalSpy backdropPresses(backdrop, &calimbra::display::Backdrop::pressed);
 
+    // Window managers keep the game above the backdrop: it is the backdrop's
+    // transient window on the display itself.
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(form.winId()),
+                                          QStringLiteral("WM_TRANSIENT_FOR")});
+    QVERIFY(xprop.waitForFinished(5000));
+    QVERIFY2(xprop.readAllStandardOutput().contains(
+                 "0x" + QByteArray::number(qulonglong(backdrop->winId()), 16)),
+             "the game is not the backdrop's transient window");
+
     const QPoint corner(5, 5);
     QTRY_COMPARE(windowAt(corner.x(), corner.y()), backdrop->winId());
     const QPoint centre = form.frameGeometry().center();
@@ -153,9 +163,9 @@ void TestDisplayX11::windowIsDraggedByItsBackground()
 
 int main(int argc, char *argv[])
 {
-    for (const char *tool : {"Xvfb", "xdotool"})
+    for (const char *tool : {"Xvfb", "xdotool", "xprop"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            std::printf("SKIP: %s is not installed (Debian packages xvfb and xdotool)\n", tool);
+            std::printf("SKIP: %s is not installed (Debian packages xvfb, xdotool and x11-utils)\n", tool);
             return skipped;
         }
     // A display of our own: Xvfb picks a free number and writes it to fd 3.
