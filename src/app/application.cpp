@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTranslator>
-#include <QScreen>
 #include <QStyleFactory>
 #include <QSvgRenderer>
 #include <QWidget>
@@ -40,7 +39,6 @@ QIcon drawnWindowIcon()
 
 CalimbraApplication::CalimbraApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
-    setApplicationName(QStringLiteral("calimbra"));
     setApplicationDisplayName(QStringLiteral("Calimbra"));
     setWindowIcon(drawnWindowIcon());
     setDesktopFileName(QStringLiteral("org.example.Calimbra"));   // the installed launcher
@@ -69,14 +67,4 @@ bool installFrenchTranslations(QCoreApplication *app)
         return true;
     delete translator;
     return false;
-}
-
-void showCentred(QWidget *window)
-{
-    window->show();
-    if (QScreen *screen = window->screen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
 }

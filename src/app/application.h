@@ -2,8 +2,6 @@
 
 #include <QApplication>
 
-class QWidget;
-
 // The application object. Its notify() is the last safety net: an exception
 // that a handler let through reaches the error dialog instead of unwinding
 // into the event loop.
@@ -17,6 +15,3 @@ public:
 
 // Loads Qt's French translation of its own texts; false when it is missing.
 bool installFrenchTranslations(QCoreApplication *app);
-
-// Shows a window centred on the screen it opens on.
-void showCentred(QWidget *window);

@@ -12,6 +12,7 @@
 #include "ui/tform1.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
@@ -385,8 +386,19 @@ void TForm1::buildDesign()
     MenuItem8->setObjectName(QStringLiteral("MenuItem8"));
     MenuItem9 = action(MenuItem8, "MenuItem9", QStringLiteral("Fond plein écran"));
     MenuItem10 = action(MenuItem8, "MenuItem10", QStringLiteral("Déplaçable"));
-    MenuItem8->setEnabled(false);
-    MenuItem8->menuAction()->setEnabled(false);
+    MenuItem9->setCheckable(true);
+    MenuItem10->setCheckable(true);
+    // Qt scales windows only before the first one is shown.
+    MenuItem12 = MenuItem8->addMenu(QStringLiteral("Taille (au prochain démarrage)"));
+    MenuItem12->setObjectName(QStringLiteral("MenuItem12"));
+    MenuItem13 = action(MenuItem12, "MenuItem13", QStringLiteral("Normale"));
+    MenuItem14 = action(MenuItem12, "MenuItem14", QStringLiteral("Grande"));
+    MenuItem15 = action(MenuItem12, "MenuItem15", QStringLiteral("Adaptée à l'écran"));
+    auto *sizes = new QActionGroup(MenuItem12);
+    for (QAction *size : {MenuItem13, MenuItem14, MenuItem15}) {
+        size->setCheckable(true);
+        sizes->addAction(size);
+    }
     MenuItem4 = action(MenuItem3, "MenuItem4", QStringLiteral("Quitter"));
     MenuItem1 = bar->addMenu(QStringLiteral("Information"));
     MenuItem1->setObjectName(QStringLiteral("MenuItem1"));

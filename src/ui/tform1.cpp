@@ -1,5 +1,6 @@
 #include "ui/tform1.h"
 
+#include "display/displaycontrol.h"
 #include "ui/colour.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -110,6 +111,11 @@ void TForm1::bindEvents()
     bind(MenuItem4, &QAction::triggered, &TForm1::MenuItem4Click);
     bind(MenuItem1, &QMenu::aboutToShow, &TForm1::MenuItem1Click);
     bind(MenuItem2, &QAction::triggered, &TForm1::MenuItem2Click);
+
+    display = new calimbra::display::DisplayControl(
+        this, client->palette().color(QPalette::Window),
+        {.backdrop = MenuItem9, .movable = MenuItem10, .normal = MenuItem13, .large = MenuItem14,
+         .fitScreen = MenuItem15});
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

@@ -16,6 +16,9 @@ class TLabel;
 class TListBox;
 class TPanel;
 class TShape;
+namespace calimbra::display {
+class DisplayControl;
+}
 
 // The main window: a view of the game. It holds its controls, each a member
 // named by its component name and built from the window's design
@@ -123,13 +126,19 @@ public:
     QAction *MenuItem5 = nullptr;  // "Niveau précédent"
     QAction *MenuItem7 = nullptr;  // "Niveau suivant"
     QAction *MenuItem6 = nullptr;  // "Changer de joueur"
-    QMenu *MenuItem8 = nullptr;    // "Affichage", greyed
-    QAction *MenuItem9 = nullptr;  // "Fond plein écran"
-    QAction *MenuItem10 = nullptr; // "Déplaçable"
+    QMenu *MenuItem8 = nullptr;    // "Affichage"
+    QAction *MenuItem9 = nullptr;  // "Fond plein écran", checkable
+    QAction *MenuItem10 = nullptr; // "Déplaçable", checkable
+    QMenu *MenuItem12 = nullptr;   // "Taille (au prochain démarrage)"
+    QAction *MenuItem13 = nullptr; // "Normale"
+    QAction *MenuItem14 = nullptr; // "Grande"
+    QAction *MenuItem15 = nullptr; // "Adaptée à l'écran"
     QAction *MenuItem4 = nullptr;  // "Quitter"
     QMenu *MenuItem1 = nullptr;    // "Information"
     QAction *MenuItem2 = nullptr;  // "A propos ..."
     QAction *MenuItem11 = nullptr; // the title item
+    // Answers the "Affichage" entries: place, size, backdrop and drag.
+    calimbra::display::DisplayControl *display = nullptr;
 
     // ---- game/: level set-up and round flow ----
     void leniveau();

@@ -78,7 +78,12 @@ void TImage::setPicture(const QString &resource)
 TCanvas &TImage::canvas()
 {
     if (!m_surface) {
-        m_surface = std::make_unique<QImage>(size(), QImage::Format_ARGB32_Premultiplied);
+        // At the window's drawing factor, so that a larger window draws its
+        // gauge and score as sharp as the rest; at factor 1 one pixel of the
+        // surface is one pixel of the control.
+        const qreal ratio = devicePixelRatioF();
+        m_surface = std::make_unique<QImage>(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        m_surface->setDevicePixelRatio(ratio);
         m_surface->fill(Qt::transparent);
         m_canvas = std::make_unique<TCanvas>(m_surface.get());
     }

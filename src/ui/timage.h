@@ -60,7 +60,8 @@ public:
     void setPicture(const QString &resource);
     QString picture() const { return m_picture; }
 
-    // The drawing surface, created at the control's size on first use.
+    // The drawing surface, created at the control's size on first use, with
+    // the control's device pixel ratio (1 unless the window is scaled).
     TCanvas &canvas();
     const QImage *surface() const { return m_surface.get(); }
 

@@ -7,6 +7,7 @@
 #include "ui/tform1.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -153,9 +154,29 @@ void TestWindow::menuBarHoldsEveryEntry()
     QCOMPARE(file, (QStringList{QStringLiteral("Niveau précédent"), QStringLiteral("Niveau suivant"),
                                 QStringLiteral("Changer de joueur"), QStringLiteral("Affichage"),
                                 QStringLiteral("Quitter")}));
-    QVERIFY(!form.MenuItem8->menuAction()->isEnabled());
-    QCOMPARE(form.MenuItem9->text(), QStringLiteral("Fond plein écran"));
-    QCOMPARE(form.MenuItem10->text(), QStringLiteral("Déplaçable"));
+    // "Affichage": two checkable entries, off at start, and the three sizes,
+    // one checked at a time, "Normale" at start.
+    QVERIFY(form.MenuItem8->menuAction()->isEnabled());
+    QStringList display;
+    for (QAction *a : form.MenuItem8->actions())
+        display << a->text();
+    QCOMPARE(display, (QStringList{QStringLiteral("Fond plein écran"), QStringLiteral("Déplaçable"),
+                                   QStringLiteral("Taille (au prochain démarrage)")}));
+    for (QAction *a : {form.MenuItem9, form.MenuItem10}) {
+        QVERIFY(a->isEnabled() && a->isCheckable());
+        QVERIFY(!a->isChecked());
+    }
+    QStringList sizes;
+    for (QAction *a : form.MenuItem12->actions()) {
+        sizes << a->text();
+        QVERIFY(a->isEnabled() && a->isCheckable());
+        QVERIFY(a->actionGroup() && a->actionGroup()->isExclusive());
+    }
+    QCOMPARE(sizes, (QStringList{QStringLiteral("Normale"), QStringLiteral("Grande"),
+                                 QStringLiteral("Adaptée à l'écran")}));
+    QVERIFY(form.MenuItem13->isChecked());
+    form.MenuItem14->trigger();
+    QVERIFY(form.MenuItem14->isChecked() && !form.MenuItem13->isChecked());
     QCOMPARE(form.MenuItem2->text(), QStringLiteral("A propos ..."));
     QVERIFY(form.MenuItem5->isEnabled() && form.MenuItem7->isEnabled() && form.MenuItem4->isEnabled());
 }

@@ -1,0 +1,27 @@
+#include "display/shrunkview.h"
+
+#include "display/placement.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+
+namespace calimbra::display {
+
+ShrunkView::ShrunkView(QWidget *game, double factor) : m_game(game)
+{
+    setObjectName(QStringLiteral("ShrunkView"));
+    auto *scene = new QGraphicsScene(this);
+    QGraphicsProxyWidget *proxy = scene->addWidget(game);
+    setScene(scene);
+    setSceneRect(proxy->geometry());
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                   | QPainter::SmoothPixmapTransform);
+    scale(factor, factor);
+    setFixedSize(drawnSize(game->size(), 0, factor));
+}
+
+} // namespace calimbra::display
