@@ -1,21 +1,26 @@
 // What a child meets between rounds, driven through the real handlers in the
 // order a child goes: the end-of-round panel after 0 points, the level
 // commands at the bounds, rounds of every activity broken off, a right answer
-// just before a level command, and "Jouer" after a round without points.
+// just before a level command, "Jouer" after a round without points, and the
+// colours of "Commencer" and "Continuer".
 
 #include "common/dialogrecorder.h"
 #include "game/levels.h"
 #include "players/paths.h"
+#include "ui/colouredbuttonstyle.h"
 #include "ui/controls.h"
 #include "ui/timage.h"
 #include "ui/tform1.h"
 
 #include "players/playerfiles.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -152,6 +157,9 @@ private slots:
     void rightAnswerJustBeforeALevelCommandDrawsNothing();
     void jouerIsEnabledWheneverTheLoadedPlayerCanPlay_data();
     void jouerIsEnabledWheneverTheLoadedPlayerCanPlay();
+    void colouredButtonsArePaintedInTheirDesignedColour_data();
+    void colouredButtonsArePaintedInTheirDesignedColour();
+    void otherButtonsKeepTheirLook();
 
 private:
     DialogRecorder dialogs;
@@ -386,6 +394,80 @@ void TestBetweenRounds::jouerIsEnabledWheneverTheLoadedPlayerCanPlay()
 
     form.BitBtn1Click();
     QCOMPARE(form.commence->isHidden(), fileRemoved);
+}
+
+// "Commencer" is blue #0000FF and "Continuer" green #8CFD2D in the middle of
+// their face; pressed darker in the same hue, disabled greyed, outlined when
+// they hold the keyboard focus. The red of "Commencer" stands out too little
+// from its blue: a white halo keeps it legible; the black of "Continuer"
+// needs none.
+void TestBetweenRounds::colouredButtonsArePaintedInTheirDesignedColour_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("designed");
+    QTest::addColumn<bool>("halo");
+    QTest::newRow("Commencer") << "commence" << QColor(0x00, 0x00, 0xFF) << true;
+    QTest::newRow("Continuer") << "BitBtn2" << QColor(0x8C, 0xFD, 0x2D) << false;
+}
+
+void TestBetweenRounds::colouredButtonsArePaintedInTheirDesignedColour()
+{
+    QFETCH(QString, name);
+    QFETCH(QColor, designed);
+    QFETCH(bool, halo);
+    TForm1 form;
+    auto *button = form.findChild<QPushButton *>(name);
+    QVERIFY(button);
+    const QPoint face(6, button->height() / 2);   // beside the text, mid-height
+
+    const QImage rest = button->grab().toImage();
+    QCOMPARE(rest.pixelColor(face), designed);
+
+    button->setDown(true);
+    const QColor pressed = button->grab().toImage().pixelColor(face);
+    button->setDown(false);
+    QVERIFY2(pressed.value() < designed.value() - 20, qPrintable(pressed.name()));
+    QVERIFY(qAbs(pressed.hsvHue() - designed.hsvHue()) <= 2);
+
+    button->setEnabled(false);
+    const QColor disabled = button->grab().toImage().pixelColor(face);
+    button->setEnabled(true);
+    QVERIFY2(disabled.hsvSaturation() < designed.hsvSaturation() / 2, qPrintable(disabled.name()));
+
+    // Keyboard focus: the outline takes the highlight colour.
+    auto drawn = [button](QStyle::State extra) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.state |= extra;
+        option.text = button->text();
+        QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        button->style()->drawControl(QStyle::CE_PushButton, &option, &painter, button);
+        return image;
+    };
+    const QImage unfocused = drawn({});
+    const QImage focused = drawn(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
+    const QPoint edge(1, button->height() / 2);
+    QVERIFY(focused.pixelColor(edge) != unfocused.pixelColor(edge));
+
+    // The text: white pixels only where a halo is drawn around it.
+    int white = 0;
+    for (int y = 0; y < rest.height(); ++y)
+        for (int x = 0; x < rest.width(); ++x)
+            white += rest.pixelColor(x, y) == QColor(Qt::white);
+    const QColor ink = button->palette().color(QPalette::ButtonText);
+    QCOMPARE(ColouredButtonStyle::contrast(ink, designed) < 4.5, halo);
+    QVERIFY2(halo ? white > 200 : white == 0, qPrintable(QString::number(white)));
+}
+
+void TestBetweenRounds::otherButtonsKeepTheirLook()
+{
+    TForm1 form;
+    for (QPushButton *button : form.findChildren<QPushButton *>()) {
+        const bool coloured = button == form.commence || button == form.BitBtn2;
+        QCOMPARE(button->style() == QApplication::style(), !coloured);
+    }
 }
 
 QTEST_MAIN(TestBetweenRounds)
