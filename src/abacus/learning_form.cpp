@@ -1,6 +1,8 @@
 // The learning mode: free practice on any abacus kind, without a player, a
 // clock or points. The kind chosen is kept from one visit to the next.
 
+#include "game/levels.h"
+#include "ui/activitycontrols.h"
 #include "ui/controls.h"
 #include "ui/timage.h"
 #include "ui/tform1.h"
@@ -10,7 +12,8 @@
 
 using namespace calimbra;
 
-// "Mode apprentissage"
+// "Mode apprentissage": the screen shows what the activity marked on the
+// panel uses, with its instruction, and nothing of the last round.
 void TForm1::Button11Click()
 {
     Panel3->show();
@@ -21,6 +24,8 @@ void TForm1::Button11Click()
     BitBtn5->hide();
     Label6->setCaption(QStringLiteral("Mode apprentissage"));
     m_game.enterLearning();
+    showActivityControls(*this, Game::controlsOf(m_game.activiteApprentissage));
+    Label1->setCaption(instructionFor(m_game.activiteApprentissage));
     showVerdict();
     PositionInitialeBoulier();
 }

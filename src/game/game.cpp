@@ -3,11 +3,31 @@
 #include "exercises/answer.h"
 #include "exercises/draw.h"
 #include "game/levels.h"
+#include "players/paths.h"
 #include "players/playerfile.h"
 
 #include <limits>
 
 namespace calimbra {
+
+namespace {
+constexpr int passMark = 10;   // points that pass a round
+
+// The level after a round at `played`: one more when passed (the largest int stays).
+int levelAfter(int played, bool passed)
+{
+    return passed && played < std::numeric_limits<int>::max() ? played + 1 : played;
+}
+
+// The end-of-round panel's text for a round passed or not, naming `level`;
+// the line break is LF then CR.
+QString verdictAt(bool passed, int level)
+{
+    return (passed ? QStringLiteral("Bravo !\n\rTu passes au niveau ")
+                   : QStringLiteral("Pas assez de points.\n\rTu restes au niveau "))
+        + QString::number(level) + QLatin1Char('.');
+}
+} // namespace
 
 int Game::applyLevel()
 {
@@ -24,18 +44,28 @@ void Game::resetScore()
 {
     points = 0;
     compteurTemps = 0;
+    frame = verdict::none;
+    pausing = false;
 }
 
 bool Game::tick()
 {
     ++compteurTemps;
-    return compteurTemps == ticksPerRound;
+    const bool last = compteurTemps == ticksPerRound;
+    if (last)
+        pausing = false;
+    return last;
 }
 
 bool Game::pauseTick()
 {
+    if (!pausing)
+        return false;
     ++compteurAttente;
-    return compteurAttente == pauseTicks;
+    if (compteurAttente < pauseTicks)
+        return false;
+    pausing = false;
+    return true;
 }
 
 bool Game::canChangeLevel(int step) const
@@ -43,14 +73,23 @@ bool Game::canChangeLevel(int step) const
     return step < 0 ? player.niveau > 1 : player.niveau < levelCount;
 }
 
+bool Game::canPlay() const
+{
+    return player.charge && playerFileExists(player.joueur);
+}
+
+bool Game::roundPassed() const
+{
+    return points >= passMark;
+}
+
 std::optional<Game::RoundEnd> Game::endRound(const QDate &today)
 {
     if (points == 0)
         return std::nullopt;
     const int played = player.niveau;
-    const bool passed = points >= 10;
-    if (passed && played < std::numeric_limits<int>::max())
-        player.niveau = played + 1;
+    const bool passed = roundPassed();
+    player.niveau = levelAfter(played, passed);
     return RoundEnd{resultLine(today, played, nombreMin, nombreMax, points), passed};
 }
 
@@ -61,9 +100,13 @@ bool Game::mustSave() const
 
 QString Game::verdictText(bool passed) const
 {
-    return (passed ? QStringLiteral("Bravo !\n\rTu passes au niveau ")
-                   : QStringLiteral("Pas assez de points.\n\rTu restes au niveau "))
-        + QString::number(player.niveau) + QLatin1Char('.');
+    return verdictAt(passed, player.niveau);
+}
+
+QString Game::roundVerdict() const
+{
+    const bool passed = roundPassed();
+    return verdictAt(passed, levelAfter(player.niveau, passed));
 }
 
 void Game::draw(qint64 lowest, int max)
@@ -75,6 +118,7 @@ void Game::draw(qint64 lowest, int max)
 void Game::lire(int min, int max)
 {
     checkExerciseRange(qint64(min) + 1, max);
+    markLearningActivity(QStringLiteral("lire"));
     frame = verdict::none;
     boulesMobiles = false;
     draw(qint64(min) + 1, max);
@@ -85,6 +129,7 @@ void Game::lire2(int max)
 {
     const int lowest = lire2Lowest(abacus.typeBoulier);
     checkExerciseRange(lowest, max);
+    markLearningActivity(QStringLiteral("lire2"));
     frame = verdict::none;
     boulesMobiles = false;
     draw(lowest, max);
@@ -94,6 +139,7 @@ void Game::lire2(int max)
 void Game::representer(int min, int max)
 {
     checkExerciseRange(qint64(min) + 1, max);
+    markLearningActivity(QStringLiteral("representer"));
     frame = verdict::none;
     boulesMobiles = true;
     draw(qint64(min) + 1, max);
@@ -120,6 +166,7 @@ Game::Validation Game::validate(bool answerEmpty)
     if (frame == verdict::right) {
         ++points;
         compteurAttente = 0;
+        pausing = true;
         reponseValidee = 1;
         return Validation::Scored;
     }
@@ -127,10 +174,26 @@ Game::Validation Game::validate(bool answerEmpty)
     return Validation::Refused;
 }
 
+Game::ActivityControls Game::controlsOf(const QString &activite)
+{
+    if (isReadingActivity(activite))
+        return {.answerField = true};
+    if (activite == u"representer")
+        return {.bigNumber = true, .thumb = true, .ballsMove = true};
+    return {};
+}
+
+void Game::markLearningActivity(const QString &activite)
+{
+    if (modeApprentissage != 0)
+        activiteApprentissage = activite;
+}
+
 void Game::enterLearning()
 {
     frame = verdict::none;
     modeApprentissage = 1;
+    boulesMobiles = controlsOf(activiteApprentissage).ballsMove;
     nombre = 0;
     abacus.typeBoulier = typeBoulierApprentissage;
     abacus.initialPosition();

@@ -23,6 +23,9 @@ public:
     Player player;
     Abacus abacus;
     int typeBoulierApprentissage = 1;   // abacus kind of the learning mode, kept between visits
+    // activity of the learning panel's last exercise, the one its marker
+    // stands on; kept between visits
+    QString activiteApprentissage = QStringLiteral("lire");
     QString activite = QStringLiteral("lire");   // "lire", "representer" or "lire2"
     int nombreMin = 0;          // numbers drawn are > nombreMin ("lire", "representer")
     int nombreMax = 0;          // numbers drawn are <= nombreMax; 5..10 after a level set-up
@@ -31,6 +34,7 @@ public:
     int points = 0;             // points of the current round
     int compteurTemps = 0;      // ticks of the round clock; the round ends at ticksPerRound
     int compteurAttente = 0;    // ticks of the pause after a right answer; next exercise at pauseTicks
+    bool pausing = false;       // a right answer's pause is under way; it belongs to its round
     qint64 tops = 0;            // ticks of the 456 ms clock since start-up; 64 bits: never overflows
     int reponseValidee = 0;     // 1 once the current exercise was scored
     int dejaEnregistre = 0;     // 1 once the current round went through the save
@@ -49,14 +53,22 @@ public:
     // above 32 becomes 29; one of 0 or below keeps the activity and plays 0..10
     // on kind 1). Returns the round clock's interval in ms.
     int applyLevel();
-    // The round's score and time back to 0.
+    // A round is set up: its score and time back to 0, nothing judged yet,
+    // and the pause of a right answer given before is over.
     void resetScore();
-    // One tick of the round clock; true at the tick that ends the round.
+    // One tick of the round clock; true at the tick that ends the round,
+    // which also ends the pause of a right answer.
     bool tick();
-    // One tick of the pause after a right answer; true when the next exercise is due.
+    // One tick of the pause after a right answer; true once, at its last tick,
+    // when the next exercise is due. A tick with no pause under way (its round
+    // ended or was left) brings nothing.
     bool pauseTick();
     // A level command may move by step (-1 or +1) from player.niveau: 1..32.
+    // A command that may not move does nothing at all.
     bool canChangeLevel(int step) const;
+    // The player chosen can play: the file loaded without a failure and is
+    // still there. "Jouer" is enabled exactly then on the player choice.
+    bool canPlay() const;
 
     // The end of a round with points: the result line dated today, with the
     // level played; 10 points or more (passed) raise player.niveau by one
@@ -72,6 +84,12 @@ public:
     bool mustSave() const;
     // What the end-of-round panel says after endRound, at player.niveau.
     QString verdictText(bool passed) const;
+    // The round under way is passed: 10 points or more.
+    bool roundPassed() const;
+    // What the end-of-round panel says of the round under way as endRound
+    // will decide it, 0 points included: passed names the next level,
+    // otherwise the level stays ("Pas assez de points.").
+    QString roundVerdict() const;
 
     // ---- Exercises ----
     // Each refuses (calimbra::Failure, nothing changed) a range that cannot
@@ -100,13 +118,32 @@ public:
     };
     Validation validate(bool answerEmpty);
 
+    // ---- What a screen shows ----
+
+    // The controls an activity uses: the answer field for "lire" and "lire2";
+    // the big number, the thumb and movable balls for "representer". No
+    // activity (the waiting screen, where nothing is asked yet) uses none.
+    struct ActivityControls
+    {
+        bool answerField = false;
+        bool bigNumber = false;
+        bool thumb = false;
+        bool ballsMove = false;
+    };
+    static ActivityControls controlsOf(const QString &activite);
+
     // ---- Learning mode ----
+    // The mode is on, on the kind kept from the last visit, with no number to
+    // find (0) and the balls movable exactly when activiteApprentissage is
+    // "representer".
     void enterLearning();
     void leaveLearning();
     void chooseKind(int kind);   // 1..3
 
 private:
     void draw(qint64 lowest, int max);
+    // An exercise opened in the learning mode marks its activity there.
+    void markLearningActivity(const QString &activite);
 
     std::mt19937 m_random;
 };

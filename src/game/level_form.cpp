@@ -28,6 +28,7 @@ void TForm1::reinitialiser()
     setWindowTitle(QStringLiteral(" Titre. Tu es ") + m_game.player.joueur + QStringLiteral(" et tu joues au niveau ")
                    + QString::number(m_game.player.niveau) + QStringLiteral("."));
     m_game.resetScore();
+    showVerdict();
     gaugeProgress(0);
     lescore(0);
     QPalette p = Edit1->palette();

@@ -4,7 +4,7 @@
 // has put the tick count to 0, and every other way to a new screen stops it.
 
 #include "game/levels.h"
-#include "players/paths.h"
+#include "ui/activitycontrols.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/tform1.h"
@@ -19,15 +19,19 @@ using namespace calimbra;
 // "Jouer": only for a player whose file exists and loaded without a failure.
 void TForm1::BitBtn1Click()
 {
-    if (playerFileExists(m_game.player.joueur) && m_game.player.charge)
+    if (m_game.canPlay())
         jouer();
 }
 
-// The waiting screen for the current level.
+// The waiting screen for the current level. The pause of a right answer ends
+// with its round, and nothing is asked before "Commencer": no answer control
+// of any activity is shown.
 void TForm1::jouer()
 {
     Timer2->stop();
+    Timer3->stop();
     leniveau();
+    showActivityControls(*this, Game::controlsOf({}));
     commence->show();
     commence->setFocus();   // the window's default button: Enter starts the round
     Entree->hide();
@@ -80,6 +84,10 @@ void TForm1::Timer2Timer()
         BitBtn5->setEnabled(false);
         dialogs::message(QStringLiteral("C'est fini pour cette fois."));
         Fini->show();
+        // The verdict as the save decides it, also for a round of 0 points,
+        // which the save leaves alone: not passed.
+        Label4->setCaption(m_game.roundVerdict());
+        Label4->move((Fini->width() - Label4->width()) / 2, Label4->y());
         sauveResultat();
     }
 }
@@ -100,11 +108,12 @@ void TForm1::BitBtn2Click()
     jouer();
 }
 
-// "Autre joueur"
+// "Autre joueur": the player loaded can play again at once.
 void TForm1::BitBtn3Click()
 {
     Fini->hide();
     Entree->show();
+    BitBtn1->setEnabled(m_game.canPlay());
 }
 
 // "Quitter" of the end-of-round panel: the round was saved when it ended.
@@ -128,21 +137,24 @@ void TForm1::MenuItem6Click()
     Fini->hide();
     Entree->show();
     commence->hide();
+    BitBtn1->setEnabled(m_game.canPlay());
 }
 
 // "Niveau précédent" / "Niveau suivant". The bound is tested before the save,
 // and the save itself raises the level of a round holding 10 points or more.
+// At a bound nothing changes: the end-of-round panel, with its "Continuer",
+// stays where it was shown.
 void TForm1::changeLevel(int step)
 {
     if (!Entree->isHidden() || m_game.modeApprentissage != 0)
         return;
-    if (m_game.canChangeLevel(step)) {
-        Edit1->setEnabled(false);
-        BitBtn5->setEnabled(false);
-        sauveResultat();
-        m_game.player.niveau += step;
-        jouer();
-    }
+    if (!m_game.canChangeLevel(step))
+        return;
+    Edit1->setEnabled(false);
+    BitBtn5->setEnabled(false);
+    sauveResultat();
+    m_game.player.niveau += step;
+    jouer();
     Fini->hide();
 }
 

@@ -7,6 +7,7 @@
 
 #include "abacus/geometry.h"
 #include "ui/colour.h"
+#include "ui/colouredbuttonstyle.h"
 #include "ui/controls.h"
 #include "ui/timage.h"
 #include "ui/tform1.h"
@@ -273,6 +274,9 @@ void TForm1::buildDesign()
     setCentralWidget(client);
 
     QHash<QString, QWidget *> parents{{QString(), client}};
+    // Shared by the coloured buttons; a child of the window made after the
+    // client area, so it outlives every button.
+    ColouredButtonStyle *colouredButtons = nullptr;
     for (const Design &d : design) {
         QWidget *parent = parents.value(QString::fromLatin1(d.parent));
         QWidget *w = std::visit(
@@ -333,6 +337,14 @@ void TForm1::buildDesign()
                 edit->setValidator(new QRegularExpressionValidator(digits, edit));
             }
         } else if (auto *button = qobject_cast<QPushButton *>(w)) {
+            // A button of a colour of its own is painted in that colour.
+            if (d.colour != none) {
+                if (!colouredButtons) {
+                    colouredButtons = new ColouredButtonStyle;
+                    colouredButtons->setParent(this);
+                }
+                button->setStyle(colouredButtons);
+            }
             setColour(button, QPalette::Button, d.colour);
             setColour(button, QPalette::ButtonText, d.fontColour);
             button->setText(text);

@@ -252,8 +252,9 @@ void TestRound::levelCommandsKeepTheirBounds()
 
     QCOMPARE(form.game().player.niveau, expected);
     QCOMPARE(fileLines(QStringLiteral("Zoé")).size(), before + linesAdded);
-    QVERIFY(form.Fini->isHidden());
+    // At a bound nothing at all changes: the end panel stays.
     const bool changed = expected != start || linesAdded > 0;
+    QCOMPARE(form.Fini->isHidden(), changed);
     QCOMPARE(form.commence->isHidden(), !changed);
     if (changed) {
         QVERIFY(!form.Timer2->isActive());

@@ -1,0 +1,14 @@
+#include "ui/activitycontrols.h"
+
+#include "ui/controls.h"
+#include "ui/timage.h"
+#include "ui/tform1.h"
+
+#include <QLineEdit>
+
+void showActivityControls(TForm1 &form, const calimbra::Game::ActivityControls &controls)
+{
+    form.Edit1->setVisible(controls.answerField);
+    form.LabelAffichage1->setVisible(controls.bigNumber);
+    form.Image11->setVisible(controls.thumb);
+}
