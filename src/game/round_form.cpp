@@ -19,7 +19,7 @@ using namespace calimbra;
 // "Jouer": only for a player whose file exists and loaded without a failure.
 void TForm1::BitBtn1Click()
 {
-    if (playerFileExists(m_game.player.joueur) && m_game.player.charge)
+    if (nativePlayerFileExists(m_game.player.fileName) && m_game.player.charge)
         jouer();
 }
 
