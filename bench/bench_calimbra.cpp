@@ -160,9 +160,9 @@ void benchFiles()
         for (int i = 0; i < reps; ++i) {
             form.game().points = 12;
             form.game().dejaEnregistre = 0;
-            const QByteArray saved = savedPlayerFile(form.game().player.niveau, form.ListBox1->items(), line);
+            const QByteArray saved = savedPlayerFile(form.game().player.niveau, form.game().player.lineBytes, line);
             rawSave.push_back(elapsedMs([&] { writeRaw(rawCopy, saved, true); }));
-            save.push_back(elapsedMs([&] { form.enregistrer(QStringLiteral("Bench"), line); }));
+            save.push_back(elapsedMs([&] { form.enregistrer("Bench", line); }));
             settle();
         }
         if (!dialogs.errors.isEmpty() || form.ListBox1->count() != results + 3 + reps) {

@@ -4,17 +4,21 @@
 // on the raw bytes:
 //  - the reader returns the file's bytes, unchanged;
 //  - the lines are the bytes, less one leading UTF-8 byte-order mark, cut at
-//    LF, CR LF and lone CR, each line decoded on its own (an invalid UTF-8
-//    sequence never swallows a line end, a later U+FEFF is kept as text);
+//    LF, CR LF and lone CR, kept byte for byte; the lines shown are each line
+//    decoded on its own (an invalid UTF-8 sequence never swallows a line end,
+//    a later U+FEFF is kept as text);
 //  - the level is read exactly when line 2 is an optional sign and decimal
 //    digits whose value fits in 32 bits, and it is that value; otherwise the
 //    error text quotes the line (its start only, when it is long);
-//  - what is loaded and then saved reads back as "Ton niveau :", the level,
-//    the loaded lines from the third on and the result line, and its level
-//    line reads back as the same level.
+//  - what the player record loads and then saves is, byte for byte,
+//    "Ton niveau :", the level, the raw lines from the third on and the
+//    result line in UTF-8, each followed by LF; its level line reads back as
+//    the same level, and the record then holds what reading the saved file
+//    gives.
 // A broken rule aborts, which libFuzzer reports with the input that broke it.
 
 #include "game/errors.h"
+#include "players/player.h"
 #include "players/playerfile.h"
 #include "players/playerstore.h"
 
@@ -149,12 +153,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray read = readPlayerFile(g_path);
     require(std::string_view(read.constData(), size_t(read.size())) == bytes, "the reader returns the file's bytes");
 
-    // The lines are those cut from the bytes, each decoded on its own.
+    // The lines are those cut from the bytes, kept as they are, and each
+    // decoded on its own for showing.
+    const QList<QByteArray> lineBytes = splitLineBytes(read);
     const QStringList lines = splitLines(read);
     const std::vector<std::string_view> raw = rawLines(bytes);
-    require(size_t(lines.size()) == raw.size(), "one line per line end");
-    for (size_t i = 0; i < raw.size(); ++i)
-        require(lines[qsizetype(i)] == decoded(raw[i]), "each line is its own bytes, decoded");
+    require(size_t(lineBytes.size()) == raw.size() && size_t(lines.size()) == raw.size(), "one line per line end");
+    for (size_t i = 0; i < raw.size(); ++i) {
+        const QByteArray &kept = lineBytes[qsizetype(i)];
+        require(std::string_view(kept.constData(), size_t(kept.size())) == raw[i], "each line is its own bytes");
+        require(lines[qsizetype(i)] == decoded(raw[i]), "each line shown is its own bytes, decoded");
+    }
 
     // The level: read exactly when line 2 is a valid 32-bit whole number.
     const std::optional<int> expected = raw.size() >= 2 ? expectedLevel(raw[1]) : std::nullopt;
@@ -177,14 +186,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     require(*level == *expected, "the level read is line 2's value");
 
-    // Loaded, then saved: the kept lines read back unchanged.
+    // Loaded, then saved: the kept lines go back byte for byte, and only the
+    // program's own lines are encoded.
+    Player player;
+    player.choose(QStringLiteral("fuzz"));
+    player.load(read);
+    require(player.lineBytes == lineBytes && player.lines == lines, "the record holds the lines read");
     const QString result = resultLine(QDate(2013, 6, 5), *level, 0, 6, 12);
-    const QStringList back = splitLines(savedPlayerFile(*level, lines, result));
-    QStringList wanted{QStringLiteral("Ton niveau :"), QString::number(*level)};
-    if (lines.size() > 2)
-        wanted += lines.mid(2);
-    wanted += result;
-    require(back == wanted, "a saved file reads back as the lines it was made of");
-    require(parseLevel(back[1]) == *level, "the saved level reads back as the same level");
+    std::string wanted = "Ton niveau :\n" + std::to_string(*level) + '\n';
+    for (size_t i = 2; i < raw.size(); ++i)
+        (wanted += raw[i]) += '\n';
+    wanted += result.toUtf8().toStdString() + '\n';
+    const QByteArray saved = player.savedFile(result);
+    require(std::string_view(saved.constData(), size_t(saved.size())) == wanted,
+            "a saved file is the kept lines' bytes between the program's own lines");
+    require(parseLevel(splitLines(saved).value(1)) == *level, "the saved level reads back as the same level");
+    player.saved(result);
+    require(player.lineBytes == splitLineBytes(saved) && player.lines == splitLines(saved),
+            "after a save the record holds what reading the file gives");
     return 0;
 }

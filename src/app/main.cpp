@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/firstframe.h"
+#include "app/sessionend.h"
 #include "display/displaycontrol.h"
 #include "ui/tform1.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("calimbra"));
     CalimbraApplication app(argc, argv);
     TForm1 form;
+    SessionEnd sessionEnd(&form);   // log-out, shutdown, kill: saved as a close saves
     calimbra::reportFirstFrameIfAsked(&form);
     form.display->rememberIn(new QSettings);
     form.display->showWindow();

@@ -75,7 +75,7 @@ bool Game::canChangeLevel(int step) const
 
 bool Game::canPlay() const
 {
-    return player.charge && playerFileExists(player.joueur);
+    return player.charge && nativePlayerFileExists(player.fileName);
 }
 
 bool Game::roundPassed() const

@@ -8,34 +8,55 @@ namespace calimbra {
 
 namespace {
 
-QString withFinalSlash(QString folder)
-{
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder;
-}
-
-QString readHomeFolder()
+QByteArray readHomeFolder()
 {
     for (const char *variable : {"HOME", "TEMP", "TMP"}) {
-        const QString value = qEnvironmentVariable(variable);
-        if (!value.isEmpty())
-            return withFinalSlash(value);
+        QByteArray value = qgetenv(variable);
+        if (!value.isEmpty()) {
+            if (!value.endsWith('/'))
+                value += '/';
+            return value;
+        }
     }
-    return QStringLiteral("/tmp/");
+    return QByteArrayLiteral("/tmp/");
 }
 
 } // namespace
 
+QByteArray nativeHomeFolder()
+{
+    static const QByteArray home = readHomeFolder();
+    return home;
+}
+
+QByteArray nativeDataFolder()
+{
+    return nativeHomeFolder() + dossier.toUtf8();
+}
+
+QByteArray nativePlayerFilePath(const QByteArray &name)
+{
+    return nativeDataFolder() + name;
+}
+
+bool nativePlayerFileExists(const QByteArray &name)
+{
+    if (name.isEmpty() || name == "." || name == ".." || name.contains('/') || name.contains('\0'))
+        return false;
+    // lstat, not stat: a link is an entry of the folder even when it leads
+    // nowhere, and a new player must never be written through it.
+    struct stat info;
+    return ::lstat(nativePlayerFilePath(name).constData(), &info) == 0;
+}
+
 QString homeFolder()
 {
-    static const QString home = readHomeFolder();
-    return home;
+    return QFile::decodeName(nativeHomeFolder());
 }
 
 QString dataFolder()
 {
-    return homeFolder() + dossier;
+    return QFile::decodeName(nativeDataFolder());
 }
 
 QString playerFilePath(const QString &name)
@@ -45,13 +66,7 @@ QString playerFilePath(const QString &name)
 
 bool playerFileExists(const QString &name)
 {
-    if (name.isEmpty() || name == u"." || name == u".." || name.contains(QLatin1Char('/'))
-        || name.contains(QChar::Null))
-        return false;
-    // lstat, not stat: a link is an entry of the folder even when it leads
-    // nowhere, and a new player must never be written through it.
-    struct stat info;
-    return ::lstat(QFile::encodeName(playerFilePath(name)).constData(), &info) == 0;
+    return nativePlayerFileExists(QFile::encodeName(name));
 }
 
 } // namespace calimbra

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -10,16 +11,25 @@ namespace calimbra {
 // The player who plays: the name chosen, the level, and the player file's
 // lines as read (the list of the player-choice screen shows them). A save is
 // computed from this record, and the record then holds what the file holds.
+// The file's lines are kept twice: as the bytes read, which a save writes
+// back unchanged, and decoded for showing; both lists have one entry per line.
 struct Player
 {
-    QString joueur;          // the name chosen; "null" means nobody chosen
+    QString joueur;          // the name chosen, as shown; "null" means nobody chosen
+    QByteArray fileName;     // the name of joueur's file on disk, as bytes
     int niveau = 1;          // current level, 1..32 in play (33+ is played as 29)
-    QStringList lines;       // the file's lines as read; empty until loaded
+    QStringList lines;       // the file's lines decoded from UTF-8, for showing; empty until loaded
+    QList<QByteArray> lineBytes;   // the same lines, byte for byte, without line ends (when it
+                             // does not match lines in length, lines are taken as set
+                             // alone and their UTF-8 is saved)
     QString ligne;           // the last line read from the file
     bool charge = false;     // the file of joueur loaded without a failure
 
-    // A name is chosen: nothing of a file is known yet.
+    // A name is chosen: nothing of a file is known yet. The file's name is
+    // fileName (the bytes of a name as its folder lists it), or without it
+    // the name's own bytes (QFile::encodeName).
     void choose(const QString &name);
+    void choose(const QString &name, const QByteArray &fileName);
 
     // Takes the content of joueur's file: its lines, and the level of its
     // second line (a file of fewer than two lines has the level line "").
@@ -29,7 +39,7 @@ struct Player
     void load(QByteArrayView bytes);
 
     // The file a save writes for a round ending on resultLine: "Ton niveau :",
-    // niveau, the lines read from the third on, then resultLine.
+    // niveau, the bytes of the lines read from the third on, then resultLine.
     QByteArray savedFile(const QString &resultLine) const;
 
     // The file was written with savedFile(resultLine): the record now holds

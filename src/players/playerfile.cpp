@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <charconv>
@@ -13,30 +14,49 @@ namespace calimbra {
 
 bool playerPathTooLong(const QString &name)
 {
-    return QFile::encodeName(playerFilePath(name)).size() > maxPlayerPathBytes;
+    return nativeDataFolder().size() + QFile::encodeName(name).size() > maxPlayerPathBytes;
 }
 
-QStringList splitLines(QByteArrayView bytes)
+QList<QByteArray> splitLineBytes(QByteArrayView bytes)
 {
-    const QString text = QString::fromUtf8(bytes);
-    const char16_t *const chars = reinterpret_cast<const char16_t *>(text.constData());
-    const qsizetype size = text.size();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    const char *const data = bytes.data();
+    const qsizetype size = bytes.size();
 
-    QStringList lines;
-    lines.reserve(text.count(QLatin1Char('\n')) + text.count(QLatin1Char('\r')) + 1);
+    QList<QByteArray> lines;
+    lines.reserve(std::count(data, data + size, '\n') + std::count(data, data + size, '\r') + 1);
     qsizetype start = 0;
     for (qsizetype i = 0; i < size; ++i) {
-        const char16_t c = chars[i];
-        if (c != u'\n' && c != u'\r')
+        const char c = data[i];
+        if (c != '\n' && c != '\r')
             continue;
-        lines.append(text.sliced(start, i - start));
-        if (c == u'\r' && i + 1 < size && chars[i + 1] == u'\n')
+        lines.append(QByteArray(data + start, i - start));
+        if (c == '\r' && i + 1 < size && data[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
     if (start < size)
-        lines.append(text.sliced(start));
+        lines.append(QByteArray(data + start, size - start));
     return lines;
+}
+
+QStringList decodeLines(const QList<QByteArray> &lines)
+{
+    // Stateless: every line is decoded as a text of its own, so a U+FEFF at
+    // its start is text, not a byte-order mark to drop.
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QStringList text;
+    text.reserve(lines.size());
+    for (const QByteArray &line : lines)
+        text.append(decoder.decode(line));
+    return text;
+}
+
+QStringList splitLines(QByteArrayView bytes)
+{
+    return decodeLines(splitLineBytes(bytes));
 }
 
 int parseLevel(const QString &line)
@@ -69,28 +89,30 @@ QByteArray newPlayerFile(const QString &levelText)
     return (levelHeading + u'\n' + levelText + u'\n' + resultsHeading + u'\n').toUtf8();
 }
 
-QByteArray savedPlayerFile(int level, const QStringList &shownLines, const QString &resultLine)
+QByteArray savedPlayerFile(int level, const QList<QByteArray> &linesRead, const QString &resultLine)
 {
-    const QString levelText = QString::number(level);
-    // One text, then one conversion: no allocation per line, which matters
-    // for a history of many thousand rounds.
-    qsizetype length = levelHeading.size() + levelText.size() + resultLine.size() + 3;
-    for (qsizetype i = 2; i < shownLines.size(); ++i)
-        length += shownLines[i].size() + 1;
+    const QByteArray heading = levelHeading.toUtf8();
+    const QByteArray levelText = QByteArray::number(level);
+    const QByteArray result = resultLine.toUtf8();
+    // One allocation for the whole file, which matters for a history of many
+    // thousand rounds.
+    qsizetype length = heading.size() + levelText.size() + result.size() + 3;
+    for (qsizetype i = 2; i < linesRead.size(); ++i)
+        length += linesRead[i].size() + 1;
 
-    QString text;
-    text.reserve(length);
-    text += levelHeading;
-    text += u'\n';
-    text += levelText;
-    text += u'\n';
-    for (qsizetype i = 2; i < shownLines.size(); ++i) {
-        text += shownLines[i];
-        text += u'\n';
+    QByteArray file;
+    file.reserve(length);
+    file += heading;
+    file += '\n';
+    file += levelText;
+    file += '\n';
+    for (qsizetype i = 2; i < linesRead.size(); ++i) {
+        file += linesRead[i];
+        file += '\n';
     }
-    text += resultLine;
-    text += u'\n';
-    return text.toUtf8();
+    file += result;
+    file += '\n';
+    return file;
 }
 
 QString resultDate(const QDate &date)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -19,19 +20,27 @@ inline const QString resultsHeading = QStringLiteral("Tes résultats :");
 
 // ---- Names ----
 
-// A player file path longer than this many bytes (UTF-8) is refused at
+// A player file path longer than this many bytes is refused at
 // registration.
 inline constexpr int maxPlayerPathBytes = 255;
 
-// True when playerFilePath(name) would be longer than maxPlayerPathBytes.
+// True when the player file path of the name (its bytes, QFile::encodeName)
+// would be longer than maxPlayerPathBytes.
 bool playerPathTooLong(const QString &name);
 
 // ---- Lines ----
 
-// The lines of a file. A line ends at LF, at CR LF or at a lone CR; a last
-// line without an end is a line too; an empty line is an empty string. The
-// bytes are UTF-8 (invalid sequences become U+FFFD, line ends are never
-// swallowed by them).
+// The lines of a file as bytes, without their line ends. A line ends at LF,
+// at CR LF or at a lone CR; a last line without an end is a line too; an
+// empty line is an empty array. One UTF-8 byte-order mark at the very start
+// of the file is not part of the first line; every other byte is kept.
+QList<QByteArray> splitLineBytes(QByteArrayView bytes);
+
+// Each line decoded from UTF-8 on its own, for showing: an invalid sequence
+// becomes U+FFFD (it never swallows a line end), a U+FEFF is kept as text.
+QStringList decodeLines(const QList<QByteArray> &lines);
+
+// decodeLines(splitLineBytes(bytes)).
 QStringList splitLines(QByteArrayView bytes);
 
 // The level held by a level line: an optional "+" or "-" followed by one or
@@ -47,9 +56,10 @@ int parseLevel(const QString &line);
 QByteArray newPlayerFile(const QString &levelText);
 
 // The file as a save rewrites it, each line followed by LF: "Ton niveau :",
-// the level in decimal, the shown lines from the third on (none when fewer
-// than three are shown), then the result line.
-QByteArray savedPlayerFile(int level, const QStringList &shownLines, const QString &resultLine);
+// the level in decimal, the lines read from the third on, their bytes
+// unchanged (none when fewer than three were read), then the result line.
+// Only the lines the program writes are encoded (UTF-8).
+QByteArray savedPlayerFile(int level, const QList<QByteArray> &linesRead, const QString &resultLine);
 
 // ---- Result lines ----
 

@@ -5,6 +5,7 @@
 
 #include "players/paths.h"
 #include "players/playerstore.h"
+#include "players/rosterlist.h"
 #include "ui/controls.h"
 #include "ui/tform1.h"
 
@@ -14,8 +15,9 @@
 
 using namespace calimbra;
 
-// Loads the player named by ComboBox1's text. ListBox1 is emptied and the
-// name chosen first, whatever follows. A name without a file (or "", ".",
+// Loads the player named by ComboBox1's text: the file of the name's bytes as
+// the folder listed them (chosenFileName). ListBox1 is emptied and the name
+// chosen first, whatever follows. A name without a file (or "", ".",
 // "..", a name with "/") stops there, silently. Otherwise, on success: the
 // level is the level line's value, ListBox1 shows every line, "Jouer" is
 // enabled and the caption names the player. On a failure (unreadable file,
@@ -25,12 +27,12 @@ void TForm1::chargeinfos()
 {
     ListBox1->clear();
     Player &player = m_game.player;
-    player.choose(ComboBox1->currentText());
-    if (!playerFileExists(player.joueur))
+    player.choose(ComboBox1->currentText(), chosenFileName(ComboBox1));
+    if (!nativePlayerFileExists(player.fileName))
         return;
 
     BitBtn1->setEnabled(false);
-    player.load(readPlayerFile(playerFilePath(player.joueur)));
+    player.load(readPlayerFile(nativePlayerFilePath(player.fileName)));
     showPlayer();
 }
 
@@ -44,18 +46,19 @@ void TForm1::showPlayer()
                    + QLatin1Char('.'));
 }
 
-// Rewrites the player's file from the player record: "Ton niveau :", the
-// level, the lines read from the third on and the result line. Nothing is
+// Rewrites the player's file (fileName, the bytes of its name, in the data
+// folder) from the player record: "Ton niveau :", the level, the lines read
+// from the third on, byte for byte, and the result line. Nothing is
 // written without points, for the player "null", a second time in the same
 // round, or for a player whose file did not load. dejaEnregistre becomes 1
 // unless the write fails (the former file is then intact and the failure goes
 // on). The list shows the name of the player saved, even when a registration
 // since the load has put "Qui joue ?" back into it.
-void TForm1::enregistrer(const QString &fileName, const QString &resultLine)
+void TForm1::enregistrer(const QByteArray &fileName, const QString &resultLine)
 {
     if (m_game.mustSave()) {
         Player &player = m_game.player;
-        writeFileSafely(dataFolder() + fileName, player.savedFile(resultLine));
+        writeFileSafely(nativeDataFolder() + fileName, player.savedFile(resultLine));
         player.saved(resultLine);
         ComboBox1->setEditText(player.joueur);
         showPlayer();
@@ -73,7 +76,7 @@ void TForm1::sauveResultat()
     const std::optional<Game::RoundEnd> end = m_game.endRound(QDate::currentDate());
     if (!end)
         return;
-    enregistrer(m_game.player.joueur, end->line);
+    enregistrer(m_game.player.fileName, end->line);
     Label4->setCaption(m_game.verdictText(end->passed));
     Label4->move((Fini->width() - Label4->width()) / 2, Label4->y());
     m_game.points = 0;

@@ -2,12 +2,10 @@
 
 #include "game/errors.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -22,35 +20,37 @@ namespace calimbra {
 
 namespace {
 
-Failure systemFailure(const QString &path, int error)
+Failure systemFailure(const QByteArray &path, int error)
 {
-    return Failure(path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
+    return Failure(QFile::decodeName(path) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
 }
 
 // A folder gets the system's own text; anything else that is not a regular
 // file (FIFO, device, socket) has no system text of its own.
-void refuseUnlessRegular(const QString &path, const struct stat &info)
+void refuseUnlessRegular(const QByteArray &path, const struct stat &info)
 {
     if (S_ISREG(info.st_mode))
         return;
     if (S_ISDIR(info.st_mode))
         throw systemFailure(path, EISDIR);
-    throw Failure(path + QStringLiteral(": ce n'est pas un fichier ordinaire"));
+    throw Failure(QFile::decodeName(path) + QStringLiteral(": ce n'est pas un fichier ordinaire"));
 }
 
 // Closes a descriptor when the scope ends, whatever the way out.
 class Descriptor
 {
 public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor() { reset(); }
     Descriptor(const Descriptor &) = delete;
     Descriptor &operator=(const Descriptor &) = delete;
     int get() const { return m_fd; }
+    void reset(int fd = -1)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
     // Closes now and reports the outcome (a delayed write error may show
     // up only here).
     int close()
@@ -64,46 +64,90 @@ private:
     int m_fd;
 };
 
-// A save's temporary file: this prefix, the saving process's id, "-", a
-// random hex number.
-constexpr char tempPrefix[] = ".calimbra-save-";
-
-// Removes, from folder, the temporary files of saves whose process no longer
-// runs: a save killed before its rename leaves its file behind. The file of a
-// process still running is its save under way and stays.
-void removeStaleSaves(const QByteArray &nativeFolder)
+bool isFolder(const QByteArray &path)
 {
-    DIR *dir = ::opendir(nativeFolder.constData());
-    if (!dir)
+    struct stat info;
+    return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Removes, from the save folder, the temporary files of saves whose process
+// no longer runs: a save killed before its rename leaves its file behind. A
+// temporary file is named "<pid>-<random hex>"; the file of a process still
+// running (or of another user's, whose state cannot be seen) is a save under
+// way and stays.
+void removeStaleSaves(int saveFolder)
+{
+    const int listed = ::dup(saveFolder);
+    if (listed < 0)
         return;
-    constexpr std::size_t prefixLength = sizeof tempPrefix - 1;
+    DIR *dir = ::fdopendir(listed);
+    if (!dir) {
+        ::close(listed);
+        return;
+    }
     while (const dirent *entry = ::readdir(dir)) {
         const char *name = entry->d_name;
-        if (std::strncmp(name, tempPrefix, prefixLength) != 0)
-            continue;
         char *end = nullptr;
         errno = 0;
-        const long pid = std::strtol(name + prefixLength, &end, 10);
-        if (end == name + prefixLength || *end != '-' || pid <= 0 || errno != 0)
+        const long pid = std::strtol(name, &end, 10);
+        if (end == name || *end != '-' || pid <= 0 || errno != 0 || !std::isdigit(static_cast<unsigned char>(name[0])))
             continue;
         if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
             continue;
-        ::unlinkat(::dirfd(dir), name, 0);   // never a folder
+        ::unlinkat(saveFolder, name, 0);   // never a folder
     }
     ::closedir(dir);
 }
 
 } // namespace
 
-QByteArray readPlayerFile(const QString &path)
+bool makeFolder(const QByteArray &nativePath)
 {
-    const QByteArray native = QFile::encodeName(path);
+    QByteArray path = nativePath;
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
+    if (path.isEmpty())
+        return false;
+    if (::mkdir(path.constData(), 0777) == 0)
+        return true;
+    if (errno == EEXIST)
+        return isFolder(path);
+    if (errno != ENOENT)
+        return false;
+    // A parent is missing: the path up to the last "/" is that parent as the
+    // system reads it, whatever ".." or links the path holds.
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash <= 0 || !makeFolder(path.left(slash)))
+        return false;
+    return ::mkdir(path.constData(), 0777) == 0 || (errno == EEXIST && isFolder(path));
+}
+
+QList<FolderEntry> folderEntries(const QByteArray &nativeFolder)
+{
+    QList<FolderEntry> entries;
+    DIR *dir = ::opendir(nativeFolder.constData());
+    if (!dir)
+        return entries;
+    while (const dirent *entry = ::readdir(dir)) {
+        bool folder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info;
+            folder = ::fstatat(::dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISDIR(info.st_mode);
+        }
+        entries.append({QByteArray(entry->d_name), folder});
+    }
+    ::closedir(dir);
+    return entries;
+}
+
+QByteArray readPlayerFile(const QByteArray &path)
+{
     struct stat info;
-    if (::stat(native.constData(), &info) != 0)
+    if (::stat(path.constData(), &info) != 0)
         throw systemFailure(path, errno);
     refuseUnlessRegular(path, info);
 
-    Descriptor file(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    Descriptor file(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
         throw systemFailure(path, errno);
     if (::fstat(file.get(), &info) != 0)
@@ -130,43 +174,87 @@ QByteArray readPlayerFile(const QString &path)
     return bytes;
 }
 
-void writeFileSafely(const QString &path, const QByteArray &bytes)
+void writeFileSafely(const QByteArray &path, const QByteArray &bytes)
 {
-    const QString target = QDir::cleanPath(path);
-    const QString folder = QFileInfo(target).absolutePath();
-    const QString parent = QFileInfo(folder).absolutePath();
-    const QByteArray nativeTarget = QFile::encodeName(target);
+    // The folder and the name split at the last "/", as bytes: the system
+    // alone resolves the folder's path.
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folderPath = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+    const QByteArray name = path.mid(slash + 1);
+    if (name.isEmpty() || name == "." || name == "..")
+        throw systemFailure(path, EISDIR);
 
-    const QByteArray nativeParent = QFile::encodeName(parent);
-    removeStaleSaves(nativeParent);
-
-    // A fresh name in the parent folder, created exclusively; 0666 lets the
-    // umask decide the permissions of a new player's file.
-    QByteArray nativeTemp;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        nativeTemp = nativeParent + '/' + tempPrefix + QByteArray::number(::getpid())
-            + '-' + QByteArray::number(QRandomGenerator::global()->generate(), 16);
-        fd = ::open(nativeTemp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0)
+    const Descriptor folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0)
         throw systemFailure(path, errno);
-    Descriptor temp(fd);
+    struct stat folderInfo;
+    if (::fstat(folder.get(), &folderInfo) != 0)
+        throw systemFailure(path, errno);
 
+    // The file replaced, if any: one the user may not write is refused as
+    // it stands; its owner, group and mode go to the new one.
+    struct stat former;
+    const bool replacing = ::fstatat(folder.get(), name.constData(), &former, 0) == 0 && S_ISREG(former.st_mode);
+    if (replacing && ::faccessat(folder.get(), name.constData(), W_OK, AT_EACCESS) != 0)
+        throw systemFailure(path, errno);
+
+    // A fresh name in the save folder, created exclusively; 0666 lets the
+    // umask decide the permissions of a new player's file. Another save may
+    // remove the save folder once it is empty, until this file is in it: the
+    // folder is then made again.
+    Descriptor saves;
+    Descriptor temp;
+    QByteArray tempName;
+    bool tempMade = false;
     const auto fail = [&](int error) {
         if (temp.get() >= 0)
             temp.close();
-        ::unlink(nativeTemp.constData());
+        if (tempMade)
+            ::unlinkat(saves.get(), tempName.constData(), 0);
+        saves.reset();
+        ::unlinkat(folder.get(), saveFolderName, AT_REMOVEDIR);   // refused while not empty
         return systemFailure(path, error);
     };
+    bool cleaned = false;
+    for (int attempt = 0; !tempMade; ++attempt) {
+        if (attempt == 100)
+            throw fail(EEXIST);
+        bool made = false;
+        if (::mkdirat(folder.get(), saveFolderName, 0700) == 0)
+            made = true;
+        else if (errno != EEXIST)
+            throw fail(errno);
+        saves.reset(::openat(folder.get(), saveFolderName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (saves.get() < 0) {
+            if (errno == ENOENT)
+                continue;
+            throw fail(errno);
+        }
+        // Whoever may save in the folder may save through this one.
+        if (made)
+            ::fchmod(saves.get(), folderInfo.st_mode & 07777);
+        if (!cleaned) {
+            cleaned = true;
+            removeStaleSaves(saves.get());
+        }
+        tempName = QByteArray::number(::getpid()) + '-'
+            + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        temp.reset(::openat(saves.get(), tempName.constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666));
+        tempMade = temp.get() >= 0;
+        if (!tempMade && errno != EEXIST && errno != ENOENT)
+            throw fail(errno);
+    }
 
-    struct stat former;
-    if (::stat(nativeTarget.constData(), &former) == 0 && S_ISREG(former.st_mode)) {
-        // The replaced file keeps its permissions; should that fail the
-        // new one simply has the default ones, which loses no data.
-        ::fchmod(temp.get(), former.st_mode & 07777);
+    if (replacing) {
+        struct stat mine;
+        if (::fstat(temp.get(), &mine) != 0)
+            throw fail(errno);
+        if ((mine.st_uid != former.st_uid || mine.st_gid != former.st_gid)
+            && ::fchown(temp.get(), former.st_uid, former.st_gid) != 0)
+            throw fail(errno);
+        if (::fchmod(temp.get(), former.st_mode & 07777) != 0)
+            throw fail(errno);
     }
 
     qsizetype written = 0;
@@ -185,15 +273,15 @@ void writeFileSafely(const QString &path, const QByteArray &bytes)
         throw fail(errno);
     if (temp.close() != 0)
         throw fail(errno);
-    if (::rename(nativeTemp.constData(), nativeTarget.constData()) != 0)
+    if (::renameat(saves.get(), tempName.constData(), folder.get(), name.constData()) != 0)
         throw fail(errno);
+    saves.reset();
+    ::unlinkat(folder.get(), saveFolderName, AT_REMOVEDIR);   // refused while other saves are under way
 
     // The new name is in place; syncing its folder makes it survive a power
     // cut. A folder that cannot be synced still holds the new file, so this
     // step reports nothing.
-    Descriptor dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0)
-        ::fsync(dir.get());
+    ::fsync(folder.get());
 }
 
 } // namespace calimbra

@@ -3,59 +3,35 @@
 #include "players/paths.h"
 #include "players/playerfile.h"
 #include "players/playerstore.h"
+#include "players/rosterlist.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/tform1.h"
 
-#include <QCollator>
 #include <QComboBox>
-#include <QDir>
-#include <QDirIterator>
+#include <QFile>
 #include <QLineEdit>
-#include <QLocale>
-
-#include <algorithm>
 
 using namespace calimbra;
 
-namespace {
-
-// Alphabetical as a French reader expects it ("Émile" among the E), case
-// ignored; names equal but for case keep a fixed order.
-void sortIgnoringCase(QStringList &names)
-{
-    QCollator collator{QLocale(QLocale::French, QLocale::France)};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(names.begin(), names.end(), [&collator](const QString &a, const QString &b) {
-        const int order = collator.compare(a, b);
-        return order != 0 ? order < 0 : a < b;
-    });
-}
-
-} // namespace
-
 // Makes sure the data folder exists and rebuilds the roster from it: every
-// entry that is not a folder (hidden names, FIFOs and dangling links included)
-// is offered as a player; folders, "." and ".." included, go to ListBox2. An
-// unreadable folder gives an empty roster and no message. The combo box's
-// text is set by the program, which loads nobody.
+// entry that is not a folder (hidden names, FIFOs, dangling links and names
+// that are not UTF-8 included) is offered as a player; folders, "." and ".."
+// included, go to ListBox2. An unreadable folder gives an empty roster and
+// no message. The combo box's text is set by the program, which loads nobody.
 void TForm1::Toutdebut()
 {
-    const QString folder = dataFolder();
-    QDir().mkpath(folder);
+    const QByteArray folder = nativeDataFolder();
+    makeFolder(folder);
 
-    ComboBox1->clear();
-    QStringList names;
-    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System);
-    while (entries.hasNext()) {
-        const QFileInfo entry = entries.nextFileInfo();
-        if (entry.isDir())
-            ListBox2->addItem(entry.fileName());
+    QList<QByteArray> names;
+    for (const FolderEntry &entry : folderEntries(folder)) {
+        if (entry.folder)
+            ListBox2->addItem(QFile::decodeName(entry.name));
         else
-            names.append(entry.fileName());
+            names.append(entry.name);
     }
-    sortIgnoringCase(names);
-    ComboBox1->addItems(names);
+    setRosterNames(ComboBox1, names);
     // Filling an empty combo box selects its first name; nobody is chosen.
     ComboBox1->setCurrentIndex(-1);
     ComboBox1->setEditText(QStringLiteral("Qui joue ?"));
@@ -86,15 +62,16 @@ void TForm1::Button5Click()
     }
     if (playerFileExists(name))
         return;
-    inscrit(name, QStringLiteral("1"), dataFolder());
+    inscrit(name, QStringLiteral("1"), nativeDataFolder());
     Toutdebut();
 }
 
-// Creates the file of a brand-new player at folder + name, whose level line
-// is levelText. The file appears whole or not at all.
-void TForm1::inscrit(const QString &name, const QString &levelText, const QString &folder)
+// Creates the file of a brand-new player at folder + name (its bytes,
+// QFile::encodeName), whose level line is levelText. The file appears whole
+// or not at all.
+void TForm1::inscrit(const QString &name, const QString &levelText, const QByteArray &folder)
 {
-    writeFileSafely(folder + name, newPlayerFile(levelText));
+    writeFileSafely(folder + QFile::encodeName(name), newPlayerFile(levelText));
 }
 
 void TForm1::Edit2DblClick()

@@ -14,7 +14,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
+
+#include <memory>
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
@@ -73,9 +76,20 @@ void TForm1::bindEvents()
     Edit1->installEventFilter(this);
     Edit2->installEventFilter(this);
     // A name picked from the list, or typed by the child; the program's own
-    // changes of the text do not load anything.
-    bind(ComboBox1, &QComboBox::activated, &TForm1::ComboBox1Change);
-    bind(ComboBox1->lineEdit(), &QLineEdit::textEdited, &TForm1::ComboBox1Change);
+    // changes of the text do not load anything. One change, one load: a
+    // failing load's dialog takes the focus, and the combo box answers that
+    // with `activated` for the text just typed; coming inside the load, that
+    // is not a change of its own and shows no second dialog.
+    const auto loading = std::make_shared<bool>(false);
+    const auto nameChanged = [this, loading] {
+        if (*loading)
+            return;
+        *loading = true;
+        const auto done = qScopeGuard([&loading] { *loading = false; });
+        guarded([this] { ComboBox1Change(); });
+    };
+    connect(ComboBox1, &QComboBox::activated, this, nameChanged);
+    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, nameChanged);
 
     bind(commence, &QPushButton::clicked, &TForm1::commenceClick);
     bind(BitBtn1, &QPushButton::clicked, &TForm1::BitBtn1Click);

@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QString>
 
@@ -199,11 +200,11 @@ public:
     // ---- players/: roster and player file ----
     void Toutdebut();
     void Button5Click();
-    void inscrit(const QString &name, const QString &levelText, const QString &folder);
+    void inscrit(const QString &name, const QString &levelText, const QByteArray &folder);
     void Edit2DblClick();
     void ComboBox1Change();
     void chargeinfos();
-    void enregistrer(const QString &fileName, const QString &resultLine);
+    void enregistrer(const QByteArray &fileName, const QString &resultLine);
     void sauveResultat();
 
     // ---- app/: start-up, closing, menus ----

@@ -1,8 +1,10 @@
-// The player file's rules without the window: its lines, its level line, the
-// result line and its date, the existence test, and the all-or-nothing write.
+// The player file's rules without the window: its lines (as bytes and as
+// shown), its level line, the result line and its date, the existence test,
+// and the all-or-nothing write with its save folder.
 
 #include "game/errors.h"
 #include "players/paths.h"
+#include "players/player.h"
 #include "players/playerfile.h"
 #include "players/playerstore.h"
 
@@ -17,6 +19,7 @@
 #include <cstring>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace calimbra;
@@ -31,6 +34,8 @@ private slots:
 
     void splitLinesEndsAtLfCrLfAndLoneCr_data();
     void splitLinesEndsAtLfCrLfAndLoneCr();
+    void lineBytesAreKeptAndOnlyWrittenLinesEncoded_data();
+    void lineBytesAreKeptAndOnlyWrittenLinesEncoded();
     void levelLineAccepts_data();
     void levelLineAccepts();
     void levelLineRefusesWithItsText_data();
@@ -42,6 +47,7 @@ private slots:
     void safeWriteReplacesWholeFileAndKeepsItsPermissions();
     void safeWriteThatFailsLeavesEverythingAsItWas_data();
     void safeWriteThatFailsLeavesEverythingAsItWas();
+    void saveFolderKeepsOnlySavesUnderWayAndGoesOnceEmpty();
 };
 
 void TestPlayerFile::init()
@@ -74,6 +80,51 @@ void TestPlayerFile::splitLinesEndsAtLfCrLfAndLoneCr()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     QCOMPARE(splitLines(bytes), lines);
+}
+
+void TestPlayerFile::lineBytesAreKeptAndOnlyWrittenLinesEncoded_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<QByteArray>>("lines");
+    QTest::addColumn<QStringList>("shown");
+    const QString bad = QStringLiteral("\uFFFD");
+    QTest::newRow("invalid UTF-8 kept") << QByteArray("Ton niveau :\n4\na\xff\xfe\nb\xe9\n")
+                                        << QList<QByteArray>{"Ton niveau :", "4", "a\xff\xfe", "b\xe9"}
+                                        << QStringList{"Ton niveau :", "4", "a" + bad + bad, "b" + bad};
+    QTest::newRow("NUL kept") << QByteArray("Ton niveau :\r\n4\r\na\0b\r\n", 21)
+                              << QList<QByteArray>{"Ton niveau :", "4", QByteArray("a\0b", 3)}
+                              << QStringList{"Ton niveau :", "4", QStringLiteral("a") + QChar::Null + QStringLiteral("b")};
+    // One byte-order mark opens the file; any other is a character of its line.
+    QTest::newRow("byte-order marks") << QByteArray("\xef\xbb\xbfTon niveau :\r4\r\xef\xbb\xbfx")
+                                      << QList<QByteArray>{"Ton niveau :", "4", "\xef\xbb\xbfx"}
+                                      << QStringList{"Ton niveau :", "4", QStringLiteral("\uFEFFx")};
+}
+
+// The lines as read are the bytes between the line ends; what is shown is
+// each decoded. A save writes those bytes back, and encodes only its own
+// lines; read again, the record matches the file.
+void TestPlayerFile::lineBytesAreKeptAndOnlyWrittenLinesEncoded()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<QByteArray>, lines);
+    QFETCH(QStringList, shown);
+    QCOMPARE(splitLineBytes(bytes), lines);
+    QCOMPARE(splitLines(bytes), shown);
+
+    Player player;
+    player.choose(QStringLiteral("Zoé"));
+    player.load(bytes);
+    QCOMPARE(player.lines, shown);
+    QCOMPARE(player.niveau, 4);
+    const QString result = resultLine(QDate(2013, 6, 5), 4, 0, 6, 12);
+    QByteArray expected = "Ton niveau :\n4\n";
+    for (const QByteArray &line : lines.mid(2))
+        expected += line + '\n';
+    expected += result.toUtf8() + '\n';
+    QCOMPARE(player.savedFile(result), expected);
+    player.saved(result);
+    QCOMPARE(player.lineBytes, splitLineBytes(expected));
+    QCOMPARE(player.lines, splitLines(expected));
 }
 
 void TestPlayerFile::levelLineAccepts_data()
@@ -200,7 +251,8 @@ void TestPlayerFile::safeWriteThatFailsLeavesEverythingAsItWas_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("error");
-    // The rename is the step that fails: the temporary file must go.
+    // The rename fails (over a folder), or the folder cannot be opened: no
+    // temporary file and no save folder is left.
     QTest::newRow("over a folder") << "Classe" << int(EISDIR);
     QTest::newRow("folder missing") << "absent/Zoé" << int(ENOENT);
 }
@@ -226,6 +278,35 @@ void TestPlayerFile::safeWriteThatFailsLeavesEverythingAsItWas()
     QCOMPARE(entries(parent), parentBefore);
     QVERIFY(QFileInfo(playerFilePath(QStringLiteral("Classe"))).isDir());
     QCOMPARE(readBytes(playerFilePath(QStringLiteral("Zoé"))), QByteArray("Ton niveau :\n4\n"));
+}
+
+// A save killed before its rename leaves its temporary file in the save
+// folder inside the data folder. The next save removes the files of
+// processes no longer running, keeps the one of a save under way, and
+// removes the save folder once nothing is left in it.
+void TestPlayerFile::saveFolderKeepsOnlySavesUnderWayAndGoesOnceEmpty()
+{
+    const QString saves = dataFolder() + QString::fromLatin1(saveFolderName);
+    QVERIFY(QDir().mkpath(saves));
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    QCOMPARE(::waitpid(gone, nullptr, 0), gone);
+    const QString dead = QStringLiteral("%1-1f").arg(gone);
+    const QString underWay = QStringLiteral("%1-2e").arg(::getpid());
+    writeBytes(saves + u'/' + dead, "half a file");
+    writeBytes(saves + u'/' + underWay, "a save under way");
+    writeBytes(saves + u'/' + QStringLiteral("notes"), "not a save's");
+
+    const QString path = playerFilePath(QStringLiteral("Zoé"));
+    writeFileSafely(path, "Ton niveau :\n2\n");
+    QCOMPARE(readBytes(path), QByteArray("Ton niveau :\n2\n"));
+    QCOMPARE(entries(saves), (QStringList{underWay, QStringLiteral("notes")}));
+
+    QVERIFY(QFile::remove(saves + u'/' + underWay));
+    QVERIFY(QFile::remove(saves + u'/' + QStringLiteral("notes")));
+    writeFileSafely(path, "Ton niveau :\n3\n");
+    QCOMPARE(entries(dataFolder()), QStringList{QStringLiteral("Zoé")});
 }
 
 QTEST_GUILESS_MAIN(TestPlayerFile)

@@ -33,7 +33,7 @@ QStringList fileLines(const QString &name)
 // A registered player at the given level, chosen, with a round started.
 void startRound(TForm1 &form, const QString &name, int level)
 {
-    form.inscrit(name, QString::number(level), dataFolder());
+    form.inscrit(name, QString::number(level), nativeDataFolder());
     form.ComboBox1->setEditText(name);
     form.chargeinfos();
     form.BitBtn1Click();
@@ -316,7 +316,7 @@ void TestRound::closingStaysOpenWhenTheSaveFails()
 void TestRound::registeringAnotherPlayerKeepsSavingTheOneWhoPlays()
 {
     TForm1 form;
-    form.inscrit(QStringLiteral("Zoé"), QStringLiteral("3"), dataFolder());
+    form.inscrit(QStringLiteral("Zoé"), QStringLiteral("3"), nativeDataFolder());
     form.ComboBox1->setEditText(QStringLiteral("Zoé"));
     form.chargeinfos();
     form.Edit2->setText(QStringLiteral("Adam"));

@@ -3,8 +3,9 @@
 // Runs one row of the current test again in a child process: this same test
 // binary, asked for the current function and data row only, with the
 // environment changed as given. Needed where the process itself is the
-// subject: the home folder is read once per process, and a file-size limit
-// must not hit the test runner.
+// subject: the home folder is read once per process, a file-size limit must
+// not hit the test runner, a mount must stay in the child's own namespace,
+// and a user switch cannot be undone.
 
 #include <QCoreApplication>
 #include <QMap>
@@ -13,7 +14,15 @@
 #include <QString>
 #include <QtTest>
 
+#include <cerrno>
+#include <optional>
+
 #include <functional>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace childrun {
 
@@ -21,6 +30,56 @@ namespace childrun {
 inline bool inChild()
 {
     return qEnvironmentVariableIsSet("CALIMBRA_TEST_CHILD");
+}
+
+// A home folder made of any bytes: the environment of run() is text, so the
+// child is given its bytes in hex as this variable, and adoptHome() puts them
+// into "HOME" before anything reads it.
+inline const QString homeBytesVariable = QStringLiteral("CALIMBRA_TEST_HOME_HEX");
+
+inline void adoptHome()
+{
+    if (qEnvironmentVariableIsSet("CALIMBRA_TEST_HOME_HEX"))
+        qputenv("HOME", QByteArray::fromHex(qgetenv("CALIMBRA_TEST_HOME_HEX")));
+}
+
+// Runs `attempt` in a forked process (async-signal-safe calls only) and
+// gives 0 when it returned true, else the errno it left: whether something
+// that cannot be undone (a mount, a user switch) is allowed here, without
+// doing it in this process.
+inline int probe(const std::function<bool()> &attempt)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return errno;
+    if (child == 0)
+        ::_exit(attempt() ? 0 : (errno > 0 && errno < 256 ? errno : 255));
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return EINTR;
+    return WEXITSTATUS(status);
+}
+
+// An ordinary account: "nobody" and its group.
+struct Account
+{
+    uid_t uid = 0;
+    gid_t gid = 0;
+};
+
+inline std::optional<Account> nobody()
+{
+    const passwd *user = ::getpwnam("nobody");
+    if (!user)
+        return std::nullopt;
+    return Account{user->pw_uid, user->pw_gid};
+}
+
+// After fork, before exec: the process becomes the account, for good.
+inline bool become(Account account)
+{
+    return ::setgroups(0, nullptr) == 0 && ::setresgid(account.gid, account.gid, account.gid) == 0
+        && ::setresuid(account.uid, account.uid, account.uid) == 0;
 }
 
 struct Outcome

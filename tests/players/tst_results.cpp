@@ -443,8 +443,8 @@ void TestResults::shortWriteKeepsTheOldFile()
     QCOMPARE(entries(eleves()), parent);
 }
 
-// The data folder was removed while the player played: the rename fails, the
-// error dialog shows why, and the temporary file does not stay behind.
+// The data folder was removed while the player played: the save fails, the
+// error dialog shows why, and nothing is left behind.
 void TestResults::vanishedFolderKeepsNothingBehind()
 {
     DialogRecorder dialogs;

@@ -17,11 +17,13 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -190,6 +192,8 @@ private slots:
     void brokenPlayerFiles();
     void unwritableDataFolderKeepsEverythingStored_data();
     void unwritableDataFolderKeepsEverythingStored();
+    void pastedNameThatFailsToLoadShowsOneDialog_data();
+    void pastedNameThatFailsToLoadShowsOneDialog();
 
 private:
     DialogRecorder dialogs;
@@ -518,6 +522,61 @@ void TestBadInput::unwritableDataFolderKeepsEverythingStored()
     QCOMPARE(entries(dataFolder()), folderBefore);
     QCOMPARE(entries(apps + QStringLiteral("/Eleves")), parentBefore);
     roundStillStarts(form);
+}
+
+void TestBadInput::pastedNameThatFailsToLoadShowsOneDialog_data()
+{
+    QTest::addColumn<QByteArray>("bytes");   // "FIFO" makes a FIFO instead
+    QTest::newRow("FIFO") << QByteArray("FIFO");
+    QTest::newRow("level line not a number") << playerFile("deux");
+}
+
+// The name of a listed player whose file does not load is pasted into the
+// player list. The error dialog, modal like the real one, takes the focus
+// until it is closed; that focus change makes the combo box pick the listed
+// name, which must not load it a second time inside the first dialog.
+void TestBadInput::pastedNameThatFailsToLoadShowsOneDialog()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = playerFilePath(QStringLiteral("Léa"));
+    if (bytes == "FIFO")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        writeBytes(path, bytes);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QStringList shown;
+    dialogs::setErrorHandler([&form, &shown](const QString &text) {
+        shown << text;
+        QDialog box(&form);
+        QTimer::singleShot(0, &box, [&box] {
+            QVERIFY(QTest::qWaitForWindowActive(&box));
+            box.accept();
+        });
+        box.exec();
+        return false;
+    });
+    const auto restore = qScopeGuard([this] {
+        dialogs::setErrorHandler([this](const QString &text) {
+            dialogs.errors << text;
+            return false;
+        });
+    });
+    QLineEdit *const field = form.ComboBox1->lineEdit();
+    field->setFocus();
+    QVERIFY(field->hasFocus());
+    field->selectAll();
+    paste(field, QStringLiteral("Léa"));
+    QCOMPARE(field->text(), QStringLiteral("Léa"));
+
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(!form.game().player.charge);
+    QVERIFY(!form.BitBtn1->isEnabled());
+    // Leaving the field later loads nothing again either.
+    form.Edit2->setFocus();
+    QCoreApplication::processEvents();
+    QCOMPARE(shown.size(), 1);
 }
 
 QTEST_MAIN(TestBadInput)

@@ -1,9 +1,10 @@
 // A save is all or nothing, even when the process dies in the middle of it.
 // A child process rewrites a large player file over and over, between an old
 // and a new content, and is killed with SIGKILL at a random moment; after
-// every kill the file is one of the two contents, whole, and nothing else is
-// in the data folder. What a killed save leaves beside the data folder (its
-// temporary file, in the parent folder) is removed by the next save. Counts
+// every kill the file is one of the two contents, whole, no other player
+// appears in the data folder and nothing at all outside it. What a killed
+// save leaves (its temporary file, in the save folder inside the data
+// folder) is removed by the next save, and the save folder with it. Counts
 // of the saves the child started and finished, shared with the parent, show
 // that the kills did land inside saves.
 
@@ -34,9 +35,9 @@ namespace {
 // "Ton niveau :", the level, "Tes résultats :" and that many result lines.
 QByteArray historyOf(int level, int rounds)
 {
-    QStringList lines{QStringLiteral("Ton niveau :"), QString::number(level), QStringLiteral("Tes résultats :")};
+    QList<QByteArray> lines{"Ton niveau :", QByteArray::number(level), QStringLiteral("Tes résultats :").toUtf8()};
     for (int i = 0; i < rounds; ++i)
-        lines << resultLine(QDate(2013, 1 + i % 12, 1 + i % 28), 1 + i % 32, 0, 10, i % 15);
+        lines << resultLine(QDate(2013, 1 + i % 12, 1 + i % 28), 1 + i % 32, 0, 10, i % 15).toUtf8();
     return savedPlayerFile(level, lines, resultLine(QDate(2014, 6, 5), level, 0, 10, 12));
 }
 
@@ -135,17 +136,20 @@ void TestCrashSafe::killedSaveLeavesTheOldOrTheNewFileWhole()
         QVERIFY2(found == old || found == fresh,
                  qPrintable(QStringLiteral("round %1: %2 bytes, neither content").arg(round).arg(found.size())));
         newFound += found == fresh;
-        QCOMPARE(entries(dataFolder()), QStringList{name});
-        const QStringList parent = entries(parentFolder());
-        leftBehind += parent.size() > 1;
+        QStringList players = entries(dataFolder());
+        players.removeOne(QString::fromLatin1(saveFolderName));
+        QCOMPARE(players, QStringList{name});
+        QCOMPARE(entries(parentFolder()), QStringList{QStringLiteral("Calimbra1")});
+        const bool temporary = !entries(dataFolder() + QString::fromLatin1(saveFolderName)).isEmpty();
+        leftBehind += temporary;
         const bool inSave = progress->started > progress->finished;
         midSave += inSave;
-        QVERIFY2(inSave || parent.size() == 1, "a temporary file outlived a finished save");
+        QVERIFY2(inSave || !temporary, "a temporary file outlived a finished save");
 
         // The next save (the parent's own) puts the old content back and
         // clears what the killed one left.
         writeFileSafely(path, old);
-        QCOMPARE(entries(parentFolder()), QStringList{QStringLiteral("Calimbra1")});
+        QCOMPARE(entries(dataFolder()), QStringList{name});
     }
     // Some kills came after a whole save: the kills did fall inside the loop.
     QVERIFY2(newFound > 0, "no kill came after a finished save");
