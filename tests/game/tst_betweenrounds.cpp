@@ -35,7 +35,7 @@ const QString zoe = QStringLiteral("Zoé");
 // and "Commencer".
 void startRound(TForm1 &form, int level)
 {
-    form.inscrit(zoe, QString::number(level), dataFolder());
+    form.inscrit(zoe, QString::number(level), nativeDataFolder());
     form.ComboBox1->setEditText(zoe);
     form.ComboBox1Change();
     form.BitBtn1Click();
