@@ -34,6 +34,7 @@ void Player::choose(const QString &name, const QByteArray &nativeName)
     fileName = nativeName;
     lines.clear();
     lineBytes.clear();
+    pending.clear();
     charge = false;
 }
 
@@ -56,24 +57,54 @@ void Player::load(QByteArrayView bytes)
 
 QByteArray Player::savedFile(const QString &resultLine) const
 {
-    return savedPlayerFile(niveau, bytesOf(*this), resultLine);
+    return savedFile(bytesOf(*this), resultLine);
 }
 
 void Player::saved(const QString &resultLine)
 {
-    // Each line read is one line of the file again: none holds a line end.
-    lineBytes = bytesOf(*this);
+    saved(bytesOf(*this), resultLine);
+}
+
+QList<QByteArray> Player::linesKept(const std::optional<QByteArray> &current) const
+{
+    return current ? splitLineBytes(*current) : bytesOf(*this);
+}
+
+QByteArray Player::savedFile(const QList<QByteArray> &kept, const std::optional<QString> &resultLine) const
+{
+    QStringList rounds = pending;
+    if (resultLine)
+        rounds.append(*resultLine);
+    return savedPlayerFile(niveau, kept, rounds);
+}
+
+void Player::saved(const QList<QByteArray> &kept, const std::optional<QString> &resultLine)
+{
+    QStringList rounds = pending;
+    if (resultLine)
+        rounds.append(*resultLine);
+    pending.clear();
+    // Each line kept is one line of the file again: none holds a line end.
+    // The lines shown are decoded again only when the file changed under
+    // this record (another program saved since it was read).
+    if (!(lineBytes.size() == lines.size() && kept == lineBytes)) {
+        lineBytes = kept;
+        lines = decodeLines(kept);
+    }
     if (lines.size() < 2) {
         lines = {levelHeading, QString()};
         lineBytes = {QByteArray(), QByteArray()};
     }
     lines[0] = levelHeading;
     lines[1] = QString::number(niveau);
-    lines.append(resultLine);
     lineBytes[0] = levelHeading.toUtf8();
     lineBytes[1] = QByteArray::number(niveau);
-    lineBytes.append(resultLine.toUtf8());
-    ligne = resultLine;
+    for (const QString &round : std::as_const(rounds)) {
+        lines.append(round);
+        lineBytes.append(round.toUtf8());
+    }
+    if (!rounds.isEmpty())
+        ligne = rounds.constLast();
 }
 
 } // namespace calimbra

@@ -225,6 +225,9 @@ private:
     void showAbacus();    // the rods and every piece, as the abacus holds them
     void showVerdict();   // the frame's colour
     void showPlayer();    // the loaded player's lines, "Jouer" and the caption
+    // Writes the rounds whose save found the player's file locked; false when
+    // it is still locked (the message then says so) and they stay pending.
+    bool savePending();
 
     void buildDesign();
     void bindEvents();
