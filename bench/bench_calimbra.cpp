@@ -3,7 +3,9 @@
 //
 //   bench_calimbra files    chargeinfos and enregistrer at 1,000 / 10,000 /
 //                           100,000 result lines, each against the raw
-//                           reading (or writing and syncing) of the same bytes
+//                           reading (or writing and syncing) of the same bytes;
+//                           at 10,000 lines the save with the player's lock
+//                           against the same save without it
 //   bench_calimbra roster   Toutdebut with 10,000 players in the data folder
 //   bench_calimbra input    a click on a ball, a digit typed in Edit1: a real
 //                           event sent through QApplication::notify, timed to
@@ -17,7 +19,10 @@
 #include "app/application.h"
 #include "common/dialogrecorder.h"
 #include "players/paths.h"
+#include "players/player.h"
 #include "players/playerfile.h"
+#include "players/playerlock.h"
+#include "players/playersave.h"
 #include "players/playerstore.h"
 #include "ui/controls.h"
 #include "ui/tform1.h"
@@ -178,6 +183,50 @@ void benchFiles()
         figure("save" + name + "_ms", median(save), 2);
         figure("save" + name + "_raw_ms", median(rawSave), 2);
         figure("save" + name + "_ratio", median(save) / median(rawSave), 2);
+
+        if (results == 10000) {
+            // The save with the player's lock (taking it, reading the file
+            // as it is now, writing, releasing), against the same safe
+            // save of the same bytes without the lock: the lock's cost.
+            Player player;
+            player.choose(QStringLiteral("Bench"));
+            player.load(readPlayerFile(nativePath));
+            // Each goes first in every other pair: a sync right after
+            // another one waits for it, whichever save comes second.
+            std::vector<double> locked, unlocked;
+            const auto plain = [&] {
+                unlocked.push_back(elapsedMs([&] { writeFileSafely(nativePath, player.savedFile(line)); }));
+            };
+            const auto withLock = [&] {
+                locked.push_back(elapsedMs([&] {
+                    if (saveRound(nativeDataFolder(), player, line) != SaveOutcome::Saved)
+                        std::exit(1);
+                }));
+            };
+            for (int i = 0; i < reps; ++i) {
+                if (i % 2 == 0) {
+                    plain();
+                    withLock();
+                } else {
+                    withLock();
+                    plain();
+                }
+            }
+            // What the lock adds, without the write and its sync (whose
+            // time varies by milliseconds from one save to the next): take
+            // the lock, read the file as it is now, check it against the
+            // record, release.
+            std::vector<double> lockWork;
+            for (int i = 0; i < reps; ++i)
+                lockWork.push_back(elapsedMs([&] {
+                    const std::optional<PlayerLock> lock = PlayerLock::take(nativeDataFolder(), player.fileName);
+                    sink = player.linesKept(readPlayerFile(nativePath)).size();
+                }));
+            figure("save_locked_ms", median(locked), 2);
+            figure("save_lock_work_ms", median(lockWork), 3);
+            figure("save_unlocked_ms", median(unlocked), 2);
+            figure("save_lock_cost_ms", median(locked) - median(unlocked), 2);
+        }
     }
 }
 

@@ -65,9 +65,30 @@ void Player::saved(const QString &resultLine)
     saved(bytesOf(*this), resultLine);
 }
 
+namespace {
+
+// True when bytes are exactly the lines, each followed by LF: the file as
+// this record read or wrote it. Checked in place, without splitting.
+bool holdsExactly(QByteArrayView bytes, const QList<QByteArray> &lines)
+{
+    qsizetype at = 0;
+    for (const QByteArray &line : lines) {
+        if (bytes.size() - at < line.size() + 1 || bytes.sliced(at, line.size()) != QByteArrayView(line)
+            || bytes[at + line.size()] != '\n')
+            return false;
+        at += line.size() + 1;
+    }
+    return at == bytes.size();
+}
+
+} // namespace
+
 QList<QByteArray> Player::linesKept(const std::optional<QByteArray> &current) const
 {
-    return current ? splitLineBytes(*current) : bytesOf(*this);
+    QList<QByteArray> own = bytesOf(*this);
+    if (!current || holdsExactly(*current, own))
+        return own;
+    return splitLineBytes(*current);
 }
 
 QByteArray Player::savedFile(const QList<QByteArray> &kept, const std::optional<QString> &resultLine) const
