@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -96,7 +97,7 @@ public:
         static const QStringList titles{
             QStringLiteral("Nom"),           QStringLiteral("Niveau"),
             QStringLiteral("Parties jouées"), QStringLiteral("Dernière partie"),
-            QStringLiteral("Points de la dernière partie"), QStringLiteral("Meilleurs points"),
+            QStringLiteral("Derniers points"), QStringLiteral("Meilleurs points"),
             QStringLiteral("Parties réussies")};
         return titles.value(section);
     }
@@ -187,7 +188,8 @@ void fillChart(QChart *chart, const QString &name, const History &history, const
         chart->removeAxis(axis), delete axis;
 
     const qsizetype rounds = history.rounds.size();
-    QString title = QStringLiteral("%1 — %2 partie%3").arg(name).arg(rounds).arg(rounds > 1 ? "s" : "");
+    QString title = QStringLiteral("%1 — %2 partie%3")
+                        .arg(name, QLocale(QLocale::French).toString(rounds), rounds > 1 ? QStringLiteral("s") : QString());
     if (!groupingText(bars).isEmpty())
         title += QStringLiteral(" (") + groupingText(bars) + u')';
     chart->setTitle(title);
@@ -248,18 +250,26 @@ void fillChart(QChart *chart, const QString &name, const History &history, const
     levels->attachAxis(dates);
 
     auto *points = new QValueAxis;
-    points->setRange(0, std::ceil(most / 5) * 5);
+    // Ticks every 5 points (every 10 past 50), on whole numbers.
+    const int pointsStep = most > 50 ? 10 : 5;
+    const int pointsTop = int(std::ceil(most / pointsStep)) * pointsStep;
+    points->setRange(0, pointsTop);
+    points->setTickCount(pointsTop / pointsStep + 1);
     points->setLabelFormat(QStringLiteral("%d"));
     points->setTitleText(QStringLiteral("Points"));
     chart->addAxis(points, Qt::AlignLeft);
     series->attachAxis(points);
 
     auto *levelAxis = new QValueAxis;
-    levelAxis->setRange(std::min(0, lowestLevel - 1), highestLevel + 1);
     levelAxis->setLabelFormat(QStringLiteral("%d"));
-    levelAxis->setTickType(QValueAxis::TicksDynamic);
-    levelAxis->setTickAnchor(0);
-    levelAxis->setTickInterval(std::max(1, (highestLevel - std::min(0, lowestLevel - 1) + 1) / 10));
+    // Whole levels only: a tick per level up to 10 levels shown, else fewer.
+    const int levelFloor = std::min(0, lowestLevel - 1);
+    const int levelSpan = highestLevel + 1 - levelFloor;
+    int levelStep = 1;
+    while (levelSpan / levelStep > 10)
+        ++levelStep;
+    levelAxis->setRange(levelFloor, levelFloor + ((levelSpan + levelStep - 1) / levelStep) * levelStep);
+    levelAxis->setTickCount((levelSpan + levelStep - 1) / levelStep + 1);
     levelAxis->setTitleText(QStringLiteral("Niveau"));
     levelAxis->setLinePenColor(levels->pen().color());
     levelAxis->setLabelsColor(levels->pen().color());
@@ -301,8 +311,13 @@ FollowUpWindow::FollowUpWindow(const QByteArray &nativeFolder, QWidget *parent)
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setAlternatingRowColors(true);
     m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    // The figures share the width; a reason too long for its cell is elided
+    // there and shown whole as the cell's tooltip.
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_table->horizontalHeader()->setSectionResizeMode(Name, QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setMinimumSectionSize(60);
+    m_table->setWordWrap(false);
+    m_table->setTextElideMode(Qt::ElideRight);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(Name, Qt::AscendingOrder);
     m_table->setAccessibleName(QStringLiteral("Tableau de la classe"));
@@ -326,8 +341,8 @@ FollowUpWindow::FollowUpWindow(const QByteArray &nativeFolder, QWidget *parent)
     auto *splitter = new QSplitter(Qt::Vertical);
     splitter->addWidget(m_table);
     splitter->addWidget(m_chartArea);
-    splitter->setStretchFactor(0, 2);
-    splitter->setStretchFactor(1, 3);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
     splitter->setChildrenCollapsible(false);
 
     m_status = new QLabel;
@@ -398,7 +413,11 @@ void FollowUpWindow::exportChosen()
     const Choice choice = pathChooser() ? pathChooser()(this, filters) : askPath(this, filters);
     if (choice.path.isEmpty())
         return;
-    if (choice.filter == pdfFilter && filters.contains(pdfFilter))
+    // A name ending in ".pdf" or ".csv" says what it wants, whatever the
+    // filter; otherwise the filter chosen decides.
+    const QString suffix = QFileInfo(choice.path).suffix().toLower();
+    const bool pdf = suffix == u"pdf" || (suffix != u"csv" && choice.filter == pdfFilter);
+    if (pdf && filters.contains(pdfFilter))
         exportChildPdf(choice.path);
     else
         exportClassCsv(choice.path);
@@ -461,8 +480,8 @@ bool FollowUpWindow::exportChildPdf(const QString &path)
                          QStringLiteral("Exporté le %1 · niveau actuel %2 · %3 partie(s), %4 réussie(s)")
                              .arg(QLocale(QLocale::French).toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy")))
                              .arg(player.history.level)
-                             .arg(player.history.rounds.size())
-                             .arg(player.history.passedCount()));
+                             .arg(QLocale(QLocale::French).toString(player.history.rounds.size()),
+                                  QLocale(QLocale::French).toString(player.history.passedCount())));
         y += 24;
 
         // The chart, drawn as vectors from a view of the export's own size.
@@ -487,7 +506,11 @@ bool FollowUpWindow::exportChildPdf(const QString &path)
             : QStringList{QStringLiteral("Période"), QStringLiteral("Parties"), QStringLiteral("Moyenne"),
                           QStringLiteral("Meilleurs points"), QStringLiteral("Niveau")};
         const double rowHeight = 15;
-        const double columnWidth = width / headings.size();
+        // The period (two dates) takes twice a figure's width.
+        const double firstShare = perRound ? 1.0 : 2.0;
+        const double columnWidth = width / (headings.size() - 1 + firstShare);
+        const auto columnLeft = [&](int c) { return c == 0 ? 0.0 : (firstShare + c - 1) * columnWidth; };
+        const auto columnSpan = [&](int c) { return c == 0 ? firstShare * columnWidth : columnWidth; };
         auto drawRow = [&](const QStringList &cells, bool heading) {
             if (y + rowHeight > page.height()) {
                 writer.newPage();
@@ -499,7 +522,7 @@ bool FollowUpWindow::exportChildPdf(const QString &path)
             if (heading)
                 painter.fillRect(QRectF(0, y, width, rowHeight), QColor(0xe8, 0xe8, 0xe8));
             for (int c = 0; c < cells.size(); ++c)
-                painter.drawText(QRectF(c * columnWidth + 4, y, columnWidth - 8, rowHeight),
+                painter.drawText(QRectF(columnLeft(c) + 4, y, columnSpan(c) - 8, rowHeight),
                                  Qt::AlignLeft | Qt::AlignVCenter, cells[c]);
             y += rowHeight;
         };

@@ -143,8 +143,8 @@ private Q_SLOTS:
         classfolder::writeFile(dataFolder() + QStringLiteral("Zoé"), file);
         FollowUpWindow window(nativeDataFolder());
         window.selectPlayer(2);
-        QCOMPARE(window.chart()->title(),
-                 QStringLiteral("Zoé — 100000 parties (moyenne des points par semaine)"));
+        QCOMPARE(window.chart()->title(), QStringLiteral("Zoé — %1 parties (moyenne des points par semaine)")
+                                              .arg(QLocale(QLocale::French).toString(100000)));
         auto *bars = qobject_cast<QStackedBarSeries *>(window.chart()->series().value(0));
         QVERIFY(bars);
         QVERIFY(bars->barSets()[0]->count() <= maxBars);
