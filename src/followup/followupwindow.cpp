@@ -184,8 +184,10 @@ protected:
 void fillChart(QChart *chart, const QString &name, const History &history, const Chart &bars)
 {
     chart->removeAllSeries();
-    for (QAbstractAxis *axis : chart->axes())
-        chart->removeAxis(axis), delete axis;
+    for (QAbstractAxis *axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
 
     const qsizetype rounds = history.rounds.size();
     QString title = QStringLiteral("%1 — %2 partie%3")
@@ -490,10 +492,10 @@ bool FollowUpWindow::exportChildPdf(const QString &path)
         fillChart(chart, player.name, player.history, m_bars);
         QChartView view(chart);
         view.setRenderHint(QPainter::Antialiasing);
-        view.resize(900, 520);
+        view.resize(720, 420);
         view.setAttribute(Qt::WA_DontShowOnScreen);
         view.show();
-        const double chartHeight = width * 520.0 / 900.0;
+        const double chartHeight = width * 420.0 / 720.0;
         view.render(&painter, QRectF(0, y, width, chartHeight), view.viewport()->rect());
         y += chartHeight + 14;
 
