@@ -330,6 +330,7 @@ FollowUpWindow::FollowUpWindow(const QByteArray &nativeFolder, QWidget *parent)
     m_chartView->setObjectName(QStringLiteral("childChart"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setMinimumHeight(260);
+    m_chartView->setAccessibleName(QStringLiteral("Graphique des progrès de l'élève"));
     m_noRound = new QLabel;
     m_noRound->setObjectName(QStringLiteral("noRound"));
     m_noRound->setAlignment(Qt::AlignCenter);

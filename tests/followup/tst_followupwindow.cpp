@@ -12,6 +12,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
@@ -21,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QValueAxis>
 #include <QtTest>
 
@@ -149,6 +151,32 @@ private Q_SLOTS:
         QVERIFY(bars);
         QVERIFY(bars->barSets()[0]->count() <= maxBars);
         QVERIFY(bars->barSets()[0]->count() > 50);
+    }
+
+    // "Exporter…" asks through Qt's own save dialog (its texts are Qt's
+    // French ones), offering the class and, with a child chosen, the chart.
+    void exportAsksThroughQtsOwnSaveDialog()
+    {
+        FollowUpWindow window(nativeDataFolder());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.selectPlayer(2);
+        bool own = false, saving = false;
+        QStringList filters;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            own = dialog->testOption(QFileDialog::DontUseNativeDialog);
+            saving = dialog->acceptMode() == QFileDialog::AcceptSave;
+            filters = dialog->nameFilters();
+            dialog->reject();
+        });
+        window.exportButton()->click();
+        QVERIFY(own);
+        QVERIFY(saving);
+        QCOMPARE(filters, (QStringList{FollowUpWindow::csvFilter, FollowUpWindow::pdfFilter}));
+        QVERIFY(window.status()->text().isEmpty());
     }
 
     // "Exporter…": the class as CSV (exact bytes), the child as a PDF page
