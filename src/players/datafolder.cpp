@@ -50,9 +50,28 @@ QByteArray withSlash(QByteArray path)
     return path;
 }
 
+// The usual reasons in French whatever the system's language; any other in
+// the system's own words.
 QString systemText(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("accès refusé");
+    case EROFS:
+        return QStringLiteral("le disque ou le partage est en lecture seule");
+    case ENOTDIR:
+        return QStringLiteral("un élément du chemin n'est pas un dossier");
+    case EEXIST:
+        return QStringLiteral("un fichier porte déjà ce nom");
+    case ENOENT:
+        return QStringLiteral("un élément du chemin n'existe pas");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("il n'y a plus de place");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
 }
 
 } // namespace

@@ -433,6 +433,9 @@ void TestSharedSave::folderThatCannotBeMadeOrWrittenIsNamedInTheMessage()
     QVERIFY2(message.startsWith(readOnly ? QStringLiteral("On ne peut pas écrire dans le dossier des élèves")
                                          : QStringLiteral("Le dossier des élèves")),
              qPrintable(message));
+    QVERIFY2(message.contains(readOnly ? QStringLiteral(" : le disque ou le partage est en lecture seule.")
+                                       : QStringLiteral(" : un élément du chemin n'est pas un dossier.")),
+             qPrintable(message));
     QVERIFY(message.contains(QStringLiteral("personne ne pourra s'inscrire ni enregistrer ses résultats")));
     QVERIFY(prepareDataFolder(QFile::encodeName(homeFolder() + QStringLiteral("ailleurs/Classe"))).isEmpty());
     QVERIFY(QFileInfo(homeFolder() + QStringLiteral("ailleurs/Classe")).isDir());
