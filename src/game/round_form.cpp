@@ -8,6 +8,7 @@
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/tform1.h"
+#include "ui/voice.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -50,6 +51,7 @@ void TForm1::commenceClick()
     Timer2->start();
     Timer3->stop();
     proposer();
+    voice->instructionGiven();
 }
 
 void TForm1::proposer()
@@ -88,6 +90,7 @@ void TForm1::Timer2Timer()
         // which the save leaves alone: not passed.
         Label4->setCaption(m_game.roundVerdict());
         Label4->move((Fini->width() - Label4->width()) / 2, Label4->y());
+        voice->roundEnded();
         sauveResultat();
     }
 }
@@ -98,6 +101,7 @@ void TForm1::Timer3Timer()
     if (m_game.pauseTick()) {
         Timer3->stop();
         proposer();
+        voice->exerciseShown();
     }
 }
 

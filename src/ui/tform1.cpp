@@ -5,6 +5,7 @@
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/timage.h"
+#include "ui/voice.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -130,6 +131,7 @@ void TForm1::bindEvents()
         this, client->palette().color(QPalette::Window),
         {.backdrop = MenuItem9, .movable = MenuItem10, .normal = MenuItem13, .large = MenuItem14,
          .fitScreen = MenuItem15});
+    voice = new calimbra::Voice(this, MenuItem16);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
