@@ -67,7 +67,7 @@ public:
     explicit AudioWorker(std::shared_ptr<std::atomic<quint64>> generation) : m_generation(std::move(generation)) {}
 
     std::function<void()> preparedHook;
-    std::function<void()> firstSampleHook;
+    std::function<void(qsizetype)> firstSampleHook;
 
     // The sound device first, the synthesiser only when there is one to hear it.
     void start()
@@ -96,7 +96,7 @@ public:
         m_source = new PcmSource(this);
         m_source->firstRead = [this] {
             if (firstSampleHook)
-                firstSampleHook();
+                firstSampleHook(m_source->size());
         };
         m_silence = QByteArray(qsizetype(m_synthesiser->sampleRate()) * pauseMs / 1000 * 2, '\0');
     }
@@ -221,7 +221,7 @@ void AudioSpeaker::prepare(const QStringList &texts)
     QMetaObject::invokeMethod(m_worker, [w = m_worker, texts] { w->prepare(texts); }, Qt::QueuedConnection);
 }
 
-void AudioSpeaker::setFirstSampleHook(std::function<void()> hook)
+void AudioSpeaker::setFirstSampleHook(std::function<void(qsizetype)> hook)
 {
     QMetaObject::invokeMethod(m_worker, [w = m_worker, hook] { w->firstSampleHook = hook; },
                               Qt::BlockingQueuedConnection);

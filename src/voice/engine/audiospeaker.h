@@ -32,9 +32,10 @@ public:
     void prepare(const QStringList &texts) override;
 
     // For measurements: called on the speaker's thread when the sound device
-    // takes the first bytes of an utterance, and when everything given to
-    // prepare() is ready. Set before the first call to say() or prepare().
-    void setFirstSampleHook(std::function<void()> hook);
+    // takes the first bytes of an utterance (with the size of its whole PCM),
+    // and when everything given to prepare() is ready. Set before the first
+    // call to say() or prepare().
+    void setFirstSampleHook(std::function<void(qsizetype bytes)> hook);
     void setPreparedHook(std::function<void()> hook);
 
 private:

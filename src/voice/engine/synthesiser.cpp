@@ -29,33 +29,43 @@ int collect(short *samples, int count, espeak_EVENT *events)
     return 0;
 }
 
+// eSpeak is set up once in the process and kept to its end: once
+// terminated, it hangs when set up again.
+struct Engine
+{
+    int sampleRate = 0;
+    QString error;
+};
+
+const Engine &engine()
+{
+    static const Engine e = [] {
+        Engine e;
+        // Without DONT_EXIT a missing data folder would end the whole program.
+        const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 100, nullptr, espeakINITIALIZE_DONT_EXIT);
+        if (rate <= 0) {
+            e.error = QStringLiteral("la synthèse vocale eSpeak NG ne démarre pas (données espeak-ng-data absentes ?)");
+            return e;
+        }
+        if (espeak_SetVoiceByName("fr") != EE_OK) {
+            e.error = QStringLiteral("eSpeak NG n'a pas de voix française");
+            return e;
+        }
+        espeak_SetParameter(espeakRATE, Synthesiser::wordsPerMinute, 0);
+        espeak_SetParameter(espeakPITCH, Synthesiser::pitch, 0);
+        espeak_SetParameter(espeakRANGE, Synthesiser::pitchRange, 0);
+        espeak_SetSynthCallback(collect);
+        e.sampleRate = rate;
+        return e;
+    }();
+    return e;
+}
+
 } // namespace
 
-Synthesiser::Synthesiser()
-{
-    // Without DONT_EXIT a missing data folder would end the whole program.
-    const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 100, nullptr, espeakINITIALIZE_DONT_EXIT);
-    if (rate <= 0) {
-        m_error = QStringLiteral("la synthèse vocale eSpeak NG ne démarre pas (données espeak-ng-data absentes ?)");
-        return;
-    }
-    if (espeak_SetVoiceByName("fr") != EE_OK) {
-        m_error = QStringLiteral("eSpeak NG n'a pas de voix française");
-        espeak_Terminate();
-        return;
-    }
-    espeak_SetParameter(espeakRATE, wordsPerMinute, 0);
-    espeak_SetParameter(espeakPITCH, pitch, 0);
-    espeak_SetParameter(espeakRANGE, pitchRange, 0);
-    espeak_SetSynthCallback(collect);
-    m_sampleRate = rate;
-}
+Synthesiser::Synthesiser() : m_sampleRate(engine().sampleRate), m_error(engine().error) {}
 
-Synthesiser::~Synthesiser()
-{
-    if (ready())
-        espeak_Terminate();
-}
+Synthesiser::~Synthesiser() = default;
 
 QByteArray Synthesiser::synthesise(const QString &text, const std::function<bool()> &cancelled)
 {

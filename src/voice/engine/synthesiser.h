@@ -9,8 +9,9 @@ namespace calimbra::voice {
 
 // eSpeak NG with its French voice, rendering text to PCM in memory: 16-bit
 // signed mono samples in the machine's byte order at sampleRate(). eSpeak
-// keeps its state in the process: one Synthesiser at a time, used from the
-// one thread that made it.
+// keeps its state in the process, set up by the first Synthesiser and kept
+// to the end: Synthesisers may follow one another, but only one may be
+// synthesising at any time.
 class Synthesiser
 {
 public:
