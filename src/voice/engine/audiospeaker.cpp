@@ -83,7 +83,7 @@ public:
             m_synthesiser.reset();
             return;
         }
-        QAudioFormat format;
+        QAudioFormat &format = m_format;
         format.setSampleRate(m_synthesiser->sampleRate());
         format.setChannelCount(1);
         format.setSampleFormat(QAudioFormat::Int16);
@@ -92,6 +92,7 @@ public:
             m_synthesiser.reset();
             return;
         }
+        m_device = device;
         m_sink = new QAudioSink(device, format, this);
         m_source = new PcmSource(this);
         m_source->firstRead = [this] {
@@ -126,6 +127,10 @@ public:
         }
         if (pcm.isEmpty())
             return;
+        // A sink of its own for each utterance: Qt's PulseAudio sink, stopped
+        // and started again, may stay silent.
+        delete m_sink;
+        m_sink = new QAudioSink(m_device, m_format, this);
         m_source->restart(pcm);
         m_sink->start(m_source);
     }
@@ -177,7 +182,9 @@ private:
 
     std::shared_ptr<std::atomic<quint64>> m_generation;
     std::unique_ptr<Synthesiser> m_synthesiser;
-    QAudioSink *m_sink = nullptr;
+    QAudioDevice m_device;
+    QAudioFormat m_format;
+    QAudioSink *m_sink = nullptr;   // there exactly when the voice can sound
     PcmSource *m_source = nullptr;
     QByteArray m_silence;
     QHash<QString, QByteArray> m_cache;
