@@ -26,9 +26,10 @@ Voice::Voice(TForm1 *form, QAction *soundEntry) : QObject(form), m_form(form), m
         if (colour == toColour(verdict::right))
             rightAnswer();
     });
-    // A click on the instruction says it again; the hand shows that it can.
+    // A click on the instruction says it again; the hand over it shows that
+    // it can (set when the mouse first comes: a cursor of the theme costs
+    // start-up time).
     m_form->Label1->installEventFilter(this);
-    m_form->Label1->setCursor(Qt::PointingHandCursor);
 }
 
 Voice::~Voice() = default;
@@ -92,6 +93,8 @@ void Voice::rightAnswer()
 
 bool Voice::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_form->Label1 && event->type() == QEvent::Enter && !m_form->Label1->testAttribute(Qt::WA_SetCursor))
+        m_form->Label1->setCursor(Qt::PointingHandCursor);
     if (watched == m_form->Label1 && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
         instructionGiven();

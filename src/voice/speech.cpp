@@ -2,8 +2,6 @@
 
 #include "game/levels.h"
 
-#include <QRegularExpression>
-
 #include <array>
 #include <charconv>
 
@@ -21,10 +19,19 @@ QString numberWord(int n)
 
 QString spokenText(const QString &caption)
 {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    QString text = caption;
-    text.replace(blanks, QStringLiteral(" "));
-    return text.trimmed();
+    // By hand: a regular expression would be compiled at start-up, where the
+    // prepared texts are made.
+    QString text;
+    text.reserve(caption.size());
+    for (const QChar c : caption) {
+        if (!c.isSpace())
+            text += c;
+        else if (!text.isEmpty() && !text.endsWith(QLatin1Char(' ')))
+            text += QLatin1Char(' ');
+    }
+    if (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
 }
 
 QStringList instructionPhrases(const QString &instruction, const QString &numberShown)
