@@ -12,10 +12,11 @@ namespace calimbra::voice {
 
 QString voiceModulePath()
 {
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/calimbra-voice.so");
+    const QString bin = QCoreApplication::applicationDirPath();
+    const QString beside = bin + QStringLiteral("/calimbra-voice.so");
     if (QFileInfo::exists(beside))
         return beside;
-    return QStringLiteral(CALIMBRA_VOICE_MODULE_DIR "/calimbra-voice.so");
+    return QFileInfo(bin + QStringLiteral("/" CALIMBRA_VOICE_MODULE_FROM_BIN "/calimbra-voice.so")).absoluteFilePath();
 }
 
 ModuleSpeaker::ModuleSpeaker(const QString &path, QObject *parent) : QObject(parent), m_path(path) {}

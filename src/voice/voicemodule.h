@@ -10,7 +10,7 @@
 namespace calimbra::voice {
 
 // The voice module's file: calimbra-voice.so beside the program (a build
-// folder), else in the installed library folder.
+// folder), else in the library folder installed with it (lib/…/calimbra).
 QString voiceModulePath();
 
 // A speaker that loads the voice module (path) on a thread of its own when

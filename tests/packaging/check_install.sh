@@ -18,6 +18,9 @@ desktop=$share/applications/$id.desktop
 metainfo=$share/metainfo/$id.metainfo.xml
 
 [ -x "$prefix/bin/calimbra" ] || fault "bin/calimbra missing or not executable"
+# The voice module, where the program looks for it: lib/…/calimbra.
+find "$prefix/lib" -path '*/calimbra/calimbra-voice.so' 2>/dev/null | grep -q . \
+    || fault "lib/…/calimbra/calimbra-voice.so missing"
 [ -s "$share/icons/hicolor/scalable/apps/$id.svg" ] || fault "scalable icon missing"
 [ -s "$share/man/man6/calimbra.6.gz" ] || [ -s "$share/man/man6/calimbra.6" ] || fault "man page missing from man6"
 
