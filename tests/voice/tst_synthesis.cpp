@@ -122,6 +122,7 @@ private slots:
         program.waitForFinished(5000);
         err += program.readAllStandardError();
         QCOMPARE(err.count("la voix se tait"), 1);
+        QVERIFY2(!err.contains("PulseAudio"), err.constData());   // Qt's own warning is not repeated
         QVERIFY2(err.contains("calimbra : la voix se tait : aucune sortie audio.\n"), err.constData());
     }
 

@@ -11,6 +11,7 @@
 #include <QMetaObject>
 
 #include <cstdio>
+#include <mutex>
 
 namespace calimbra::voice {
 
@@ -58,6 +59,20 @@ private:
 
 constexpr int pauseMs = 250;   // between the phrases of one utterance
 
+// Qt Multimedia warns of a missing PulseAudio server on its own; the voice
+// says it once in its own words instead. Other messages go on as before.
+QtMessageHandler previousHandler = nullptr;
+
+void withoutPulseAudioWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(u"PulseAudioService:"))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 } // namespace
 
 // Lives on the speaker's thread; every slot runs there, in the order called.
@@ -72,6 +87,8 @@ public:
     // The sound device first, the synthesiser only when there is one to hear it.
     void start()
     {
+        static std::once_flag filtered;
+        std::call_once(filtered, [] { previousHandler = qInstallMessageHandler(withoutPulseAudioWarnings); });
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull()) {
             reportSilence(QStringLiteral("aucune sortie audio"));
