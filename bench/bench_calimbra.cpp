@@ -278,6 +278,8 @@ void benchInput()
 {
     DialogRecorder dialogs;
     TForm1 form;
+    // The voice as the program has it: every right answer is said.
+    form.voice->setSpeaker(std::make_unique<voice::AudioSpeaker>());
     form.show();
     settle();
 
