@@ -9,6 +9,7 @@
 #include "ui/voice.h"
 #include "voice/recordingspeaker.h"
 #include "voice/speech.h"
+#include "voice/voicemodule.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -202,6 +204,36 @@ private slots:
         TForm1 form;
         form.voice->rememberIn(new QSettings(file, QSettings::IniFormat));
         QVERIFY(form.MenuItem16->isChecked());
+    }
+
+    // The voice module is loaded off the window's thread at the first word:
+    // the real one is there, then speaks; a missing one leaves the voice
+    // silent for good, and the window goes on.
+    void theVoiceModuleIsLoadedAtTheFirstWord_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("loaded");
+        QTest::addRow("built") << QStringLiteral(CALIMBRA_VOICE_MODULE) << true;
+        QTest::addRow("missing") << QStringLiteral("/nonexistent/calimbra-voice.so") << false;
+    }
+    void theVoiceModuleIsLoadedAtTheFirstWord()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, loaded);
+        dialogs.clear();
+        TForm1 form;
+        auto speaker = std::make_unique<voice::ModuleSpeaker>(path);
+        voice::ModuleSpeaker *module = speaker.get();
+        QSignalSpy done(module, &voice::ModuleSpeaker::loadingDone);
+        form.voice->setSpeaker(std::move(speaker));
+        QVERIFY(!module->loaded());
+        form.Button11Click();
+        form.Button8Click();   // says something: the module is wanted now
+        QVERIFY(done.wait(20000));
+        QCOMPARE(module->loaded(), loaded);
+        form.Button7Click();
+        QCOMPARE(done.size(), 1);   // never loaded twice
+        QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
     }
 
     // Without a speaker the window is silent and works as before.
