@@ -21,7 +21,13 @@ QString voiceModulePath()
 
 ModuleSpeaker::ModuleSpeaker(const QString &path, QObject *parent) : QObject(parent), m_path(path) {}
 
-ModuleSpeaker::~ModuleSpeaker() = default;
+// A loading under way is waited for (the time of one dlopen): the loading
+// thread is never left running when its speaker is gone.
+ModuleSpeaker::~ModuleSpeaker()
+{
+    if (m_loader)
+        m_loader->wait();
+}
 
 // dlopen of the module brings Qt Multimedia, PulseAudio and eSpeak NG with
 // it: tens of milliseconds that the window's thread does not wait for.
@@ -31,7 +37,7 @@ void ModuleSpeaker::load()
         return;
     m_state = State::Loading;
     QPointer<ModuleSpeaker> self(this);
-    QThread *loader = QThread::create([self, path = m_path] {
+    m_loader = QThread::create([self, path = m_path] {
         QLibrary library(path);
         auto create = reinterpret_cast<CreateSpeaker>(library.resolve(createSpeakerSymbol));
         const QString error = create ? QString() : library.errorString();
@@ -45,8 +51,8 @@ void ModuleSpeaker::load()
             },
             Qt::QueuedConnection);
     });
-    connect(loader, &QThread::finished, loader, &QObject::deleteLater);
-    loader->start(QThread::LowPriority);
+    m_loader->setParent(this);
+    m_loader->start(QThread::LowPriority);
 }
 
 void ModuleSpeaker::loadingFinished(CreateSpeaker create, const QString &error)

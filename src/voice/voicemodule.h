@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QThread;
+
 namespace calimbra::voice {
 
 // The voice module's file: calimbra-voice.so beside the program (a build
@@ -43,6 +45,7 @@ private:
     void loadingFinished(CreateSpeaker create, const QString &error);
 
     QString m_path;
+    QThread *m_loader = nullptr;   // a child: deleted with the speaker, once finished
     State m_state = State::NotLoaded;
     std::unique_ptr<Speaker> m_speaker;
     QStringList m_pendingSay;
