@@ -14,12 +14,17 @@
 //                           the spoken texts prepared ahead (warm) and not
 //                           (cold); needs a sound device (bench/run starts a
 //                           PulseAudio server with a null sink)
+//   bench_calimbra followup the follow-up window: a class of 30 players of
+//                           1,000 rounds each read and its table shown; one
+//                           child of 100,000 rounds read and its chart's
+//                           data (bars and level steps) made
 //
 // Every figure is printed as "BENCH <name> <value>". The program makes its
 // own temporary home folder before anything reads HOME, so it never touches
 // a real player's file. Run it offscreen (QT_QPA_PLATFORM=offscreen).
 
 #include "app/application.h"
+#include "followup/followupwindow.h"
 #include "common/dialogrecorder.h"
 #include "players/paths.h"
 #include "players/playerfile.h"
@@ -40,6 +45,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTableView>
 #include <QTimer>
 
 #include <algorithm>
@@ -436,6 +442,51 @@ void benchVoice()
     figure("speak_latency_cold_ms", coldMs, 1);
 }
 
+// ---- follow-up ----
+
+void benchFollowUp()
+{
+    const QString folder = dataFolder();
+    QDir().mkpath(folder);
+    const QByteArray thousand = playerFileOf(1000);
+    for (int i = 0; i < 30; ++i)
+        writeRaw(QFile::encodeName(folder + QStringLiteral("Élève %1").arg(i)), thousand, false);
+
+    // The class table ready: the files read, the window made, shown and
+    // painted once.
+    std::vector<double> times;
+    for (int i = 0; i < 11; ++i) {
+        times.push_back(elapsedMs([&] {
+            followup::FollowUpWindow window(nativeDataFolder());
+            window.show();
+            window.table()->repaint();
+            settle();
+            if (window.table()->model()->rowCount() != 30) {
+                std::fprintf(stderr, "the class holds %d players\n", window.table()->model()->rowCount());
+                std::exit(1);
+            }
+        }));
+        settle();
+    }
+    figure("followup_class30x1000_ms", median(times), 2);
+
+    // One child of 100,000 rounds: the chart's data ready.
+    const QByteArray path = QFile::encodeName(folder + QStringLiteral("Élève 0"));
+    writeRaw(path, playerFileOf(100000), false);
+    times.clear();
+    for (int i = 0; i < 11; ++i) {
+        times.push_back(elapsedMs([&] {
+            const followup::History history = followup::readPlayerHistory(path);
+            const followup::Chart chart = followup::chartOf(history.rounds);
+            if (history.rounds.size() != 100000 || chart.bars.isEmpty() || chart.bars.size() > followup::maxBars) {
+                std::fprintf(stderr, "%d rounds read, %d bars\n", int(history.rounds.size()), int(chart.bars.size()));
+                std::exit(1);
+            }
+        }));
+    }
+    figure("followup_child100k_ms", median(times), 2);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -457,8 +508,10 @@ int main(int argc, char *argv[])
         benchClock();
     else if (mode == "voice")
         benchVoice();
+    else if (mode == "followup")
+        benchFollowUp();
     else {
-        std::fprintf(stderr, "usage: %s files|roster|input|clock|voice\n", argv[0]);
+        std::fprintf(stderr, "usage: %s files|roster|input|clock|voice|followup\n", argv[0]);
         return 2;
     }
     return 0;

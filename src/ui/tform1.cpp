@@ -1,6 +1,7 @@
 #include "ui/tform1.h"
 
 #include "display/displaycontrol.h"
+#include "followup/followupentry.h"
 #include "ui/colour.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -132,6 +133,7 @@ void TForm1::bindEvents()
         {.backdrop = MenuItem9, .movable = MenuItem10, .normal = MenuItem13, .large = MenuItem14,
          .fitScreen = MenuItem15});
     voice = new calimbra::Voice(this, MenuItem16);
+    followUp = new calimbra::followup::FollowUpEntry(this);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

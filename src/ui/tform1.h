@@ -23,6 +23,9 @@ class Voice;
 namespace calimbra::display {
 class DisplayControl;
 }
+namespace calimbra::followup {
+class FollowUpEntry;
+}
 
 // The main window: a view of the game. It holds its controls, each a member
 // named by its component name and built from the window's design
@@ -146,6 +149,8 @@ public:
     calimbra::display::DisplayControl *display = nullptr;
     // What the child hears; answers the "Son" entry.
     calimbra::Voice *voice = nullptr;
+    // "Suivi des élèves…" of the "Fichier" menu.
+    calimbra::followup::FollowUpEntry *followUp = nullptr;
 
     // ---- game/: level set-up and round flow ----
     void leniveau();

@@ -21,6 +21,9 @@ metainfo=$share/metainfo/$id.metainfo.xml
 # The voice module, where the program looks for it: lib/…/calimbra.
 find "$prefix/lib" -path '*/calimbra/calimbra-voice.so' 2>/dev/null | grep -q . \
     || fault "lib/…/calimbra/calimbra-voice.so missing"
+# The follow-up module lies where the program looks for it: lib*/calimbra/.
+find "$prefix" -path "$prefix/lib*/calimbra/calimbra_followup.so" | grep -q . \
+    || fault "the follow-up module calimbra_followup.so is not installed in lib/.../calimbra/"
 [ -s "$share/icons/hicolor/scalable/apps/$id.svg" ] || fault "scalable icon missing"
 [ -s "$share/man/man6/calimbra.6.gz" ] || [ -s "$share/man/man6/calimbra.6" ] || fault "man page missing from man6"
 

@@ -167,7 +167,7 @@ private slots:
                  (QList<QStringList>{{QStringLiteral("Pas assez de points. Tu restes au niveau 3.")}}));
     }
 
-    // "Son" is the entry above "Quitter" in "Fichier", checked at first.
+    // "Son" is an entry of "Fichier" above "Quitter", checked at first.
     // Unchecked, it stops the voice and nothing is said any more; the choice
     // is written to the settings and read back by the next window.
     void theSoundEntrySilencesAndIsRemembered()
@@ -180,7 +180,7 @@ private slots:
             const QList<QAction *> entries = form.MenuItem3->actions();
             const qsizetype son = entries.indexOf(form.MenuItem16);
             QCOMPARE(form.MenuItem16->text(), QStringLiteral("Son"));
-            QCOMPARE(entries.value(son + 1), form.MenuItem4);
+            QVERIFY(son >= 0 && son < entries.indexOf(form.MenuItem4));
             QVERIFY(form.MenuItem16->isCheckable());
             form.voice->rememberIn(new QSettings(file, QSettings::IniFormat));
             QVERIFY(form.MenuItem16->isChecked());   // on by default
