@@ -11,6 +11,11 @@
 //                           event sent through QApplication::notify, timed to
 //                           the end of its handler
 //   bench_calimbra clock    a real round clock at 500 ms run for 100 ticks
+//   bench_calimbra voice    a right answer typed in Edit1 until the sound
+//                           device takes the first bytes of its number, with
+//                           the spoken texts prepared ahead (warm) and not
+//                           (cold); needs a sound device (bench/run starts a
+//                           PulseAudio server with a null sink)
 //   bench_calimbra followup the follow-up window: a class of 30 players of
 //                           1,000 rounds each read and its table shown; one
 //                           child of 100,000 rounds read and its chart's
@@ -32,6 +37,8 @@
 #include "ui/controls.h"
 #include "ui/tform1.h"
 #include "ui/timage.h"
+#include "ui/voice.h"
+#include "voice/engine/audiospeaker.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -47,6 +54,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -324,6 +333,8 @@ void benchInput()
 {
     DialogRecorder dialogs;
     TForm1 form;
+    // The voice as the program has it: every right answer is said.
+    form.voice->setSpeaker(std::make_unique<voice::AudioSpeaker>());
     form.show();
     settle();
 
@@ -398,6 +409,88 @@ void benchClock()
     figure("round_error_ms", std::abs(ms - 50000.0), 1);
 }
 
+// ---- voice ----
+
+// The real speaker, but what it is asked to prepare is left unprepared: every
+// word is synthesised when it is said.
+class ColdSpeaker : public voice::Speaker
+{
+public:
+    explicit ColdSpeaker(voice::Speaker *speaker) : m_speaker(speaker) {}
+    void say(const QStringList &phrases) override { m_speaker->say(phrases); }
+    void stop() override { m_speaker->stop(); }
+    void prepare(const QStringList &) override {}
+
+private:
+    std::unique_ptr<voice::Speaker> m_speaker;
+};
+
+qint64 steadyNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Median ms from the right answer typed to the sound device's first read of
+// the number said, over `runs` exercises of "lire".
+double speakLatencyMs(TForm1 &form, const std::atomic<qint64> &heard, int runs)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        form.proposer();
+        settle();
+        const qint64 before = heard.load();
+        const qint64 t0 = steadyNs();
+        form.Edit1->setText(QString::number(form.game().nombre));
+        QElapsedTimer waited;
+        waited.start();
+        while (heard.load() == before && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (heard.load() == before) {
+            std::fprintf(stderr, "the number was not played: no sound device?\n");
+            std::exit(1);
+        }
+        times.push_back(double(heard.load() - t0) / 1e6);
+        QElapsedTimer pause;
+        pause.start();
+        while (pause.elapsed() < 100)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return median(times);
+}
+
+void benchVoice()
+{
+    DialogRecorder dialogs;
+    TForm1 form;
+    form.show();
+    settle();
+    choosePlayer(form, 1);
+    form.BitBtn1Click();
+    form.commenceClick();
+    form.Timer2->stop();
+    std::atomic<qint64> heard = 0;
+    std::atomic_bool prepared = false;
+    const auto hear = [&heard](qsizetype) { heard = steadyNs(); };
+
+    auto *cold = new voice::AudioSpeaker;
+    cold->setFirstSampleHook(hear);
+    form.voice->setSpeaker(std::make_unique<ColdSpeaker>(cold));
+    const double coldMs = speakLatencyMs(form, heard, 15);
+
+    auto warm = std::make_unique<voice::AudioSpeaker>();
+    warm->setFirstSampleHook(hear);
+    warm->setPreparedHook([&prepared] { prepared = true; });
+    form.voice->setSpeaker(std::move(warm));
+    QElapsedTimer waited;
+    waited.start();
+    while (!prepared && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double warmMs = speakLatencyMs(form, heard, 15);
+    figure("speak_latency_ms", warmMs, 1);
+    figure("speak_latency_cold_ms", coldMs, 1);
+}
+
 // ---- follow-up ----
 
 void benchFollowUp()
@@ -462,10 +555,12 @@ int main(int argc, char *argv[])
         benchInput();
     else if (mode == "clock")
         benchClock();
+    else if (mode == "voice")
+        benchVoice();
     else if (mode == "followup")
         benchFollowUp();
     else {
-        std::fprintf(stderr, "usage: %s files|roster|input|clock|followup\n", argv[0]);
+        std::fprintf(stderr, "usage: %s files|roster|input|clock|voice|followup\n", argv[0]);
         return 2;
     }
     return 0;

@@ -7,15 +7,18 @@
 #include "players/datafolder.h"
 #include "players/paths.h"
 #include "ui/tform1.h"
+#include "ui/voice.h"
+#include "voice/voicemodule.h"
 
 #include <QSettings>
+#include <QTimer>
 
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
-    // The remembered display choices and the data folder's setting live in
-    // the settings under these names (on Linux
+    // The remembered display and sound choices and the data folder's setting
+    // live in the settings under these names (on Linux
     // ~/.config/Apps_Varnel/calimbra.conf, and /etc/xdg/Apps_Varnel/calimbra.conf
     // for every user of the machine).
     QCoreApplication::setOrganizationName(QStringLiteral("Apps_Varnel"));
@@ -43,6 +46,15 @@ int main(int argc, char *argv[])
     SessionEnd sessionEnd(&form);   // log-out, shutdown, kill: saved as a close saves
     calimbra::reportFirstFrameIfAsked(&form);
     form.display->rememberIn(new QSettings);
+    form.voice->rememberIn(new QSettings);
+    // The voice module is loaded about a second after the first frame (or at
+    // the first word, if one comes sooner), while the child looks at the window.
+    auto speaker = std::make_unique<calimbra::voice::ModuleSpeaker>(calimbra::voice::voiceModulePath());
+    QTimer::singleShot(1000, speaker.get(), [voice = form.voice, module = speaker.get()] {
+        if (voice->isOn())
+            module->load();
+    });
+    form.voice->setSpeaker(std::move(speaker));
     form.display->showWindow();
     calimbra::reportDataFolderProblem(&form);
     return app.exec();

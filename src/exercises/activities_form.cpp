@@ -8,6 +8,7 @@
 #include "ui/controls.h"
 #include "ui/timage.h"
 #include "ui/tform1.h"
+#include "ui/voice.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,6 +71,7 @@ void TForm1::Button7Click()
     Shape5->move(Button7->x() - 2, Shape5->y());
     aLire(0, 10);
     Label1->setCaption(readingInstruction());
+    voice->instructionGiven();
 }
 
 void TForm1::Button8Click()
@@ -77,6 +79,7 @@ void TForm1::Button8Click()
     Shape5->move(Button8->x() - 2, Shape5->y());
     aRepresenter(0, 10);
     Label1->setCaption(representingInstruction());
+    voice->instructionGiven();
 }
 
 // "Lire 2" needs the middle bar: "boulier 1" stays disabled until the next
@@ -87,4 +90,5 @@ void TForm1::Button9Click()
     Shape5->move(Button9->x() - 2, Shape5->y());
     aLire2(10);
     Label1->setCaption(readingInstruction());
+    voice->instructionGiven();
 }

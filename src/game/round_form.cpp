@@ -9,6 +9,7 @@
 #include "ui/dialogs.h"
 #include "players/playersave.h"
 #include "ui/tform1.h"
+#include "ui/voice.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -51,6 +52,7 @@ void TForm1::commenceClick()
     Timer2->start();
     Timer3->stop();
     proposer();
+    voice->instructionGiven();
 }
 
 void TForm1::proposer()
@@ -89,6 +91,7 @@ void TForm1::Timer2Timer()
         // which the save leaves alone: not passed.
         Label4->setCaption(m_game.roundVerdict());
         Label4->move((Fini->width() - Label4->width()) / 2, Label4->y());
+        voice->roundEnded();
         sauveResultat();
     }
 }
@@ -99,6 +102,7 @@ void TForm1::Timer3Timer()
     if (m_game.pauseTick()) {
         Timer3->stop();
         proposer();
+        voice->exerciseShown();
     }
 }
 

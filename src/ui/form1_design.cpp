@@ -411,6 +411,9 @@ void TForm1::buildDesign()
         size->setCheckable(true);
         sizes->addAction(size);
     }
+    MenuItem16 = action(MenuItem3, "MenuItem16", QStringLiteral("Son"));
+    MenuItem16->setCheckable(true);
+    MenuItem16->setChecked(true);
     MenuItem4 = action(MenuItem3, "MenuItem4", QStringLiteral("Quitter"));
     MenuItem1 = bar->addMenu(QStringLiteral("Information"));
     MenuItem1->setObjectName(QStringLiteral("MenuItem1"));

@@ -6,6 +6,7 @@
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/timage.h"
+#include "ui/voice.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -131,6 +132,7 @@ void TForm1::bindEvents()
         this, client->palette().color(QPalette::Window),
         {.backdrop = MenuItem9, .movable = MenuItem10, .normal = MenuItem13, .large = MenuItem14,
          .fitScreen = MenuItem15});
+    voice = new calimbra::Voice(this, MenuItem16);
     followUp = new calimbra::followup::FollowUpEntry(this);
 }
 

@@ -17,6 +17,9 @@ class TLabel;
 class TListBox;
 class TPanel;
 class TShape;
+namespace calimbra {
+class Voice;
+}
 namespace calimbra::display {
 class DisplayControl;
 }
@@ -137,12 +140,15 @@ public:
     QAction *MenuItem13 = nullptr; // "Normale"
     QAction *MenuItem14 = nullptr; // "Grande"
     QAction *MenuItem15 = nullptr; // "Adaptée à l'écran"
+    QAction *MenuItem16 = nullptr; // "Son", checkable
     QAction *MenuItem4 = nullptr;  // "Quitter"
     QMenu *MenuItem1 = nullptr;    // "Information"
     QAction *MenuItem2 = nullptr;  // "A propos ..."
     QAction *MenuItem11 = nullptr; // the title item
     // Answers the "Affichage" entries: place, size, backdrop and drag.
     calimbra::display::DisplayControl *display = nullptr;
+    // What the child hears; answers the "Son" entry.
+    calimbra::Voice *voice = nullptr;
     // "Suivi des élèves…" of the "Fichier" menu.
     calimbra::followup::FollowUpEntry *followUp = nullptr;
 

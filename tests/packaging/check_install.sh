@@ -18,6 +18,9 @@ desktop=$share/applications/$id.desktop
 metainfo=$share/metainfo/$id.metainfo.xml
 
 [ -x "$prefix/bin/calimbra" ] || fault "bin/calimbra missing or not executable"
+# The voice module, where the program looks for it: lib/…/calimbra.
+find "$prefix/lib" -path '*/calimbra/calimbra-voice.so' 2>/dev/null | grep -q . \
+    || fault "lib/…/calimbra/calimbra-voice.so missing"
 # The follow-up module lies where the program looks for it: lib*/calimbra/.
 find "$prefix" -path "$prefix/lib*/calimbra/calimbra_followup.so" | grep -q . \
     || fault "the follow-up module calimbra_followup.so is not installed in lib/.../calimbra/"
