@@ -2,6 +2,7 @@
 // that records what it is asked to say; and the "Son" entry that silences it.
 
 #include "common/dialogrecorder.h"
+#include "players/playerfiles.h"
 #include "game/levels.h"
 #include "players/paths.h"
 #include "ui/controls.h"
@@ -61,6 +62,10 @@ private:
     std::unique_ptr<SpeakerLog> log;
 
 private slots:
+    // Each test registers its players afresh: a registration never replaces
+    // a player already in the folder.
+    void init() { playerfiles::freshDataFolder(); }
+
     void cleanup() { log.reset(); }
 
     // The speaker gets the instructions and the numbers to prepare at once.
