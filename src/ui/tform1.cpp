@@ -1,6 +1,7 @@
 #include "ui/tform1.h"
 
 #include "display/displaycontrol.h"
+#include "ui/accessaids.h"
 #include "ui/colour.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -23,6 +24,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
     buildDesign();
     bindEvents();
+    installAccessAids(*this);
     calimbra::dialogs::setOwner(this);
     guarded([this] { FormCreate(); });
     Timer1->start();
