@@ -7,11 +7,22 @@
 
 #include <QLineEdit>
 
+namespace {
+const char ownerName[] = "accessAids";
+}
+
 void installAccessAids(TForm1 &form)
 {
-    new AnswerDigits(form.Edit1);
-    new EnterKey(form);
-    new CoveredFocus(form);
-    new RepresenterKeys(form);
-    new ScreenReader(form);
+    auto *owner = new QObject(&form);
+    owner->setObjectName(QLatin1String(ownerName));
+    new AnswerDigits(form.Edit1, owner);
+    new EnterKey(form, owner);
+    new CoveredFocus(form, owner);
+    new RepresenterKeys(form, owner);
+    new ScreenReader(form, owner);
+}
+
+void removeAccessAids(TForm1 &form)
+{
+    delete form.findChild<QObject *>(QLatin1String(ownerName), Qt::FindDirectChildrenOnly);
 }

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace calimbra;
 
@@ -24,7 +25,7 @@ bool isEnter(const QKeyEvent *key)
 
 // ---- AnswerDigits ----
 
-AnswerDigits::AnswerDigits(QWidget *answerField) : QObject(answerField)
+AnswerDigits::AnswerDigits(QWidget *answerField, QObject *owner) : QObject(owner)
 {
     answerField->installEventFilter(this);
 }
@@ -55,11 +56,11 @@ bool AnswerDigits::eventFilter(QObject *watched, QEvent *event)
 
 // ---- EnterKey ----
 
-EnterKey::EnterKey(TForm1 &form) : QObject(&form), m_form(form)
+EnterKey::EnterKey(TForm1 &form, QObject *owner) : QObject(owner), m_form(form)
 {
-    for (QPushButton *button : form.findChildren<QPushButton *>())
+    for (QPushButton *button : form.client->findChildren<QPushButton *>())
         button->installEventFilter(this);
-    form.installEventFilter(this);
+    form.client->installEventFilter(this);
 }
 
 bool EnterKey::eventFilter(QObject *watched, QEvent *event)
@@ -72,9 +73,10 @@ bool EnterKey::eventFilter(QObject *watched, QEvent *event)
         button->click();
         return true;
     }
-    // Reaching the window itself, the key was taken by no control.
-    if (watched == &m_form) {
-        for (QPushButton *button : m_form.findChildren<QPushButton *>())
+    // Reaching the client area, the key was taken by no control. (The area
+    // is the root of every control, in the window or drawn by a smaller view.)
+    if (watched == m_form.client) {
+        for (QPushButton *button : m_form.client->findChildren<QPushButton *>())
             if (button->isDefault() && button->isVisible() && button->isEnabled()) {
                 button->click();
                 return true;
@@ -85,7 +87,7 @@ bool EnterKey::eventFilter(QObject *watched, QEvent *event)
 
 // ---- CoveredFocus ----
 
-CoveredFocus::CoveredFocus(TForm1 &form) : QObject(&form), m_form(form)
+CoveredFocus::CoveredFocus(TForm1 &form, QObject *owner) : QObject(owner), m_form(form)
 {
     for (QWidget *w : form.client->findChildren<QWidget *>()) {
         if (w->focusPolicy() & Qt::TabFocus) {
@@ -98,6 +100,11 @@ CoveredFocus::CoveredFocus(TForm1 &form) : QObject(&form), m_form(form)
             m_panels << panel;
             panel->installEventFilter(this);
         }
+    auto *recheck = new QTimer(this);
+    recheck->setSingleShot(true);
+    recheck->setInterval(0);
+    connect(recheck, &QTimer::timeout, this, &CoveredFocus::update);
+    m_recheck = recheck;
     update();
 }
 
@@ -128,7 +135,7 @@ void CoveredFocus::update()
     m_updating = true;
     for (auto it = m_designed.cbegin(); it != m_designed.cend(); ++it)
         it.key()->setFocusPolicy(coverOf(it.key()) ? Qt::NoFocus : it.value());
-    if (QWidget *focus = m_form.focusWidget(); focus && m_designed.contains(focus))
+    if (QWidget *focus = m_form.client->focusWidget(); focus && m_designed.contains(focus))
         if (QWidget *cover = coverOf(focus))
             focusFirstOf(cover);
     m_updating = false;
@@ -138,14 +145,15 @@ void CoveredFocus::update()
 // focus; with none, the window keeps no focused control.
 void CoveredFocus::focusFirstOf(QWidget *panel)
 {
-    for (QWidget *w = m_form.nextInFocusChain(); w && w != &m_form; w = w->nextInFocusChain()) {
+    QWidget *client = m_form.client;
+    for (QWidget *w = client->nextInFocusChain(); w && w != client; w = w->nextInFocusChain()) {
         if (panel->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
-            && w->isVisibleTo(&m_form)) {
+            && w->isVisibleTo(client)) {
             w->setFocus(Qt::TabFocusReason);
             return;
         }
     }
-    if (QWidget *focus = m_form.focusWidget(); focus && coverOf(focus))
+    if (QWidget *focus = client->focusWidget(); focus && coverOf(focus))
         focus->clearFocus();
 }
 
@@ -158,19 +166,16 @@ bool CoveredFocus::eventFilter(QObject *watched, QEvent *event)
         if (m_panels.contains(widget)) {
             update();
             // A panel shown while nothing has the focus offers its first control.
-            if (event->type() == QEvent::Show && !widget->isHidden() && m_form.isActiveWindow()
-                && !m_form.focusWidget())
+            if (event->type() == QEvent::Show && !widget->isHidden() && m_form.client->isActiveWindow()
+                && !m_form.client->focusWidget())
                 focusFirstOf(widget);
         }
         break;
     case QEvent::FocusIn:
-        // Given the focus by the program while covered: passed on.
-        if (!m_updating && m_designed.contains(widget))
-            if (QWidget *cover = coverOf(widget)) {
-                m_updating = true;
-                focusFirstOf(cover);
-                m_updating = false;
-            }
+        // Given the focus by the program while covered: passed on unless
+        // the handler uncovers it.
+        if (!m_updating && m_designed.contains(widget) && coverOf(widget))
+            static_cast<QTimer *>(m_recheck)->start();
         break;
     default:
         break;
@@ -180,13 +185,13 @@ bool CoveredFocus::eventFilter(QObject *watched, QEvent *event)
 
 // ---- RepresenterKeys ----
 
-RepresenterKeys::RepresenterKeys(TForm1 &form) : QObject(&form), m_form(form)
+RepresenterKeys::RepresenterKeys(TForm1 &form, QObject *owner) : QObject(owner), m_form(form)
 {
-    form.installEventFilter(this);
+    form.client->installEventFilter(this);
     // A new number to build: the game area takes the focus, as the answer
     // field does for a number to read.
     connect(form.LabelAffichage1, &TLabel::captionChanged, this, [this] {
-        if (representing() && m_form.isActiveWindow() && !m_form.Shape1->hasFocus())
+        if (representing() && m_form.client->isActiveWindow() && !m_form.Shape1->hasFocus())
             m_form.Shape1->setFocus(Qt::OtherFocusReason);
     });
 }
@@ -197,16 +202,16 @@ bool RepresenterKeys::representing() const
            && m_form.commence->isHidden() && m_form.Entree->isHidden();
 }
 
-// Keys reach the window itself when the control with the focus did not take
+// Keys reach the client area when the control with the focus did not take
 // them (the game area takes none).
 bool RepresenterKeys::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != &m_form || event->type() != QEvent::KeyPress || !representing())
+    if (watched != m_form.client || event->type() != QEvent::KeyPress || !representing())
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    const QWidget *focus = m_form.focusWidget();
+    const QWidget *focus = m_form.client->focusWidget();
     const bool onGameArea = !focus || focus == m_form.Shape1;
     switch (key->key()) {
     case Qt::Key_Plus:

@@ -19,7 +19,7 @@ class AnswerDigits : public QObject
 {
     Q_OBJECT
 public:
-    explicit AnswerDigits(QWidget *answerField);
+    AnswerDigits(QWidget *answerField, QObject *owner);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -32,7 +32,7 @@ class EnterKey : public QObject
 {
     Q_OBJECT
 public:
-    explicit EnterKey(TForm1 &form);
+    EnterKey(TForm1 &form, QObject *owner);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -45,13 +45,15 @@ private:
 // over (the answer field under the player choice, "Vérifier" under it too):
 // such a control takes no focus while covered and gets back its designed
 // focus policy when uncovered. A covered control that had the focus, or was
-// given it, passes it to the covering panel's first control; a panel shown
+// given it and is still covered once the handler is over (a handler may give
+// the focus before it hides the panel), passes it to the covering panel's
+// first control; a panel shown
 // while no control of the window has the focus gives it to its first one.
 class CoveredFocus : public QObject
 {
     Q_OBJECT
 public:
-    explicit CoveredFocus(TForm1 &form);
+    CoveredFocus(TForm1 &form, QObject *owner);
 
     // The panel lying over the control, if any.
     QWidget *coverOf(const QWidget *control) const;
@@ -67,6 +69,7 @@ private:
     QHash<QWidget *, Qt::FocusPolicy> m_designed;   // every control that may take the focus
     QList<QWidget *> m_panels;                      // the panels of the client area
     bool m_updating = false;
+    QObject *m_recheck = nullptr;   // a zero-time single-shot timer
 };
 
 // "Représenter" by keyboard, while such an exercise is shown: ← ↑ + = put one
@@ -78,7 +81,7 @@ class RepresenterKeys : public QObject
 {
     Q_OBJECT
 public:
-    explicit RepresenterKeys(TForm1 &form);
+    RepresenterKeys(TForm1 &form, QObject *owner);
 
     // A "Représenter" exercise is shown and open to moves.
     bool representing() const;

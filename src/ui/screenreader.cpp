@@ -121,8 +121,8 @@ QAccessibleInterface *ScreenReader::accessibleFactory(const QString &className, 
     return nullptr;
 }
 
-ScreenReader::ScreenReader(TForm1 &form)
-    : QObject(&form), m_form(form), m_verdict(form.game().frame)
+ScreenReader::ScreenReader(TForm1 &form, QObject *owner)
+    : QObject(owner), m_form(form), m_verdict(form.game().frame)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&ScreenReader::accessibleFactory);

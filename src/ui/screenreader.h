@@ -30,7 +30,7 @@ class ScreenReader : public QObject
 {
     Q_OBJECT
 public:
-    explicit ScreenReader(TForm1 &form);
+    ScreenReader(TForm1 &form, QObject *owner);
 
     // The announcer: its accessible name is the last sentence told.
     QWidget *announcer() const { return m_announcer; }

@@ -34,9 +34,11 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 // change or a last signal while they go must reach no handler of it.
 TForm1::~TForm1()
 {
+    removeAccessAids(*this);
     Edit1->removeEventFilter(this);
     Edit2->removeEventFilter(this);
-    for (QObject *child : findChildren<QObject *>())
+    // The client area is not the window's child while a smaller view draws it.
+    for (QObject *child : findChildren<QObject *>() + client->findChildren<QObject *>())
         QObject::disconnect(child, nullptr, this, nullptr);
     calimbra::dialogs::setOwner(nullptr);
 }
