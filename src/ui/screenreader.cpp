@@ -130,6 +130,16 @@ ScreenReader::ScreenReader(TForm1 &form, QObject *owner)
     }();
     Q_UNUSED(factoryInstalled);
 
+    // Pictures asked about before the factory was there (a screen reader
+    // already listening while the design was built) get their own kind now.
+    QList<QObject *> pictures{form.gauge, form.Image11, form.Quinte1};
+    for (int i = 1; i <= abacus::ballCount; ++i)
+        pictures << form.ball(i);
+    for (QObject *picture : pictures)
+        if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(picture);
+            iface && iface->role() == QAccessible::Client)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+
     // A widget of no size under every other control of the game area.
     m_announcer = new QWidget(form.client);
     m_announcer->setObjectName(QLatin1String(announcerName));
