@@ -3,21 +3,31 @@
 //
 //   bench_calimbra files    chargeinfos and enregistrer at 1,000 / 10,000 /
 //                           100,000 result lines, each against the raw
-//                           reading (or writing and syncing) of the same bytes
+//                           reading (or writing and syncing) of the same bytes;
+//                           at 10,000 lines the save with the player's lock
+//                           against the same save without it
 //   bench_calimbra roster   Toutdebut with 10,000 players in the data folder
 //   bench_calimbra input    a click on a ball, a digit typed in Edit1: a real
 //                           event sent through QApplication::notify, timed to
 //                           the end of its handler
 //   bench_calimbra clock    a real round clock at 500 ms run for 100 ticks
+//   bench_calimbra followup the follow-up window: a class of 30 players of
+//                           1,000 rounds each read and its table shown; one
+//                           child of 100,000 rounds read and its chart's
+//                           data (bars and level steps) made
 //
 // Every figure is printed as "BENCH <name> <value>". The program makes its
 // own temporary home folder before anything reads HOME, so it never touches
 // a real player's file. Run it offscreen (QT_QPA_PLATFORM=offscreen).
 
 #include "app/application.h"
+#include "followup/followupwindow.h"
 #include "common/dialogrecorder.h"
 #include "players/paths.h"
+#include "players/player.h"
 #include "players/playerfile.h"
+#include "players/playerlock.h"
+#include "players/playersave.h"
 #include "players/playerstore.h"
 #include "ui/controls.h"
 #include "ui/tform1.h"
@@ -33,6 +43,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTableView>
 #include <QTimer>
 
 #include <algorithm>
@@ -178,6 +189,50 @@ void benchFiles()
         figure("save" + name + "_ms", median(save), 2);
         figure("save" + name + "_raw_ms", median(rawSave), 2);
         figure("save" + name + "_ratio", median(save) / median(rawSave), 2);
+
+        if (results == 10000) {
+            // The save with the player's lock (taking it, reading the file
+            // as it is now, writing, releasing), against the same safe
+            // save of the same bytes without the lock: the lock's cost.
+            Player player;
+            player.choose(QStringLiteral("Bench"));
+            player.load(readPlayerFile(nativePath));
+            // Each goes first in every other pair: a sync right after
+            // another one waits for it, whichever save comes second.
+            std::vector<double> locked, unlocked;
+            const auto plain = [&] {
+                unlocked.push_back(elapsedMs([&] { writeFileSafely(nativePath, player.savedFile(line)); }));
+            };
+            const auto withLock = [&] {
+                locked.push_back(elapsedMs([&] {
+                    if (saveRound(nativeDataFolder(), player, line) != SaveOutcome::Saved)
+                        std::exit(1);
+                }));
+            };
+            for (int i = 0; i < reps; ++i) {
+                if (i % 2 == 0) {
+                    plain();
+                    withLock();
+                } else {
+                    withLock();
+                    plain();
+                }
+            }
+            // What the lock adds, without the write and its sync (whose
+            // time varies by milliseconds from one save to the next): take
+            // the lock, read the file as it is now, check it against the
+            // record, release.
+            std::vector<double> lockWork;
+            for (int i = 0; i < reps; ++i)
+                lockWork.push_back(elapsedMs([&] {
+                    const std::optional<PlayerLock> lock = PlayerLock::take(nativeDataFolder(), player.fileName);
+                    sink = player.linesKept(readPlayerFile(nativePath)).size();
+                }));
+            figure("save_locked_ms", median(locked), 2);
+            figure("save_lock_work_ms", median(lockWork), 3);
+            figure("save_unlocked_ms", median(unlocked), 2);
+            figure("save_lock_cost_ms", median(locked) - median(unlocked), 2);
+        }
     }
 }
 
@@ -343,6 +398,51 @@ void benchClock()
     figure("round_error_ms", std::abs(ms - 50000.0), 1);
 }
 
+// ---- follow-up ----
+
+void benchFollowUp()
+{
+    const QString folder = dataFolder();
+    QDir().mkpath(folder);
+    const QByteArray thousand = playerFileOf(1000);
+    for (int i = 0; i < 30; ++i)
+        writeRaw(QFile::encodeName(folder + QStringLiteral("Élève %1").arg(i)), thousand, false);
+
+    // The class table ready: the files read, the window made, shown and
+    // painted once.
+    std::vector<double> times;
+    for (int i = 0; i < 11; ++i) {
+        times.push_back(elapsedMs([&] {
+            followup::FollowUpWindow window(nativeDataFolder());
+            window.show();
+            window.table()->repaint();
+            settle();
+            if (window.table()->model()->rowCount() != 30) {
+                std::fprintf(stderr, "the class holds %d players\n", window.table()->model()->rowCount());
+                std::exit(1);
+            }
+        }));
+        settle();
+    }
+    figure("followup_class30x1000_ms", median(times), 2);
+
+    // One child of 100,000 rounds: the chart's data ready.
+    const QByteArray path = QFile::encodeName(folder + QStringLiteral("Élève 0"));
+    writeRaw(path, playerFileOf(100000), false);
+    times.clear();
+    for (int i = 0; i < 11; ++i) {
+        times.push_back(elapsedMs([&] {
+            const followup::History history = followup::readPlayerHistory(path);
+            const followup::Chart chart = followup::chartOf(history.rounds);
+            if (history.rounds.size() != 100000 || chart.bars.isEmpty() || chart.bars.size() > followup::maxBars) {
+                std::fprintf(stderr, "%d rounds read, %d bars\n", int(history.rounds.size()), int(chart.bars.size()));
+                std::exit(1);
+            }
+        }));
+    }
+    figure("followup_child100k_ms", median(times), 2);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -362,8 +462,10 @@ int main(int argc, char *argv[])
         benchInput();
     else if (mode == "clock")
         benchClock();
+    else if (mode == "followup")
+        benchFollowUp();
     else {
-        std::fprintf(stderr, "usage: %s files|roster|input|clock\n", argv[0]);
+        std::fprintf(stderr, "usage: %s files|roster|input|clock|followup\n", argv[0]);
         return 2;
     }
     return 0;

@@ -1,22 +1,49 @@
 #include "app/application.h"
+#include "app/commandline.h"
 #include "app/firstframe.h"
+#include "app/folderreport.h"
 #include "app/sessionend.h"
 #include "display/displaycontrol.h"
+#include "players/datafolder.h"
+#include "players/paths.h"
 #include "ui/tform1.h"
 
 #include <QSettings>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
-    // The remembered display choices live in the user's settings under these
-    // names (on Linux ~/.config/Apps_Varnel/calimbra.conf).
+    // The remembered display choices and the data folder's setting live in
+    // the settings under these names (on Linux
+    // ~/.config/Apps_Varnel/calimbra.conf, and /etc/xdg/Apps_Varnel/calimbra.conf
+    // for every user of the machine).
     QCoreApplication::setOrganizationName(QStringLiteral("Apps_Varnel"));
     QCoreApplication::setApplicationName(QStringLiteral("calimbra"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CALIMBRA_VERSION));
+
+    // Read before the application object exists: the help and the version
+    // need no display.
+    const CommandLine commandLine(argc, argv);
+    switch (commandLine.action()) {
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version:
+        std::fputs(commandLine.output().toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLine::Action::Error:
+        std::fputs(commandLine.output().toLocal8Bit().constData(), stderr);
+        return 2;
+    case CommandLine::Action::Run:
+        break;
+    }
+    calimbra::setDataFolder(calimbra::chooseDataFolder(commandLine.dossier()).path);
+
     CalimbraApplication app(argc, argv);
     TForm1 form;
     SessionEnd sessionEnd(&form);   // log-out, shutdown, kill: saved as a close saves
     calimbra::reportFirstFrameIfAsked(&form);
     form.display->rememberIn(new QSettings);
     form.display->showWindow();
+    calimbra::reportDataFolderProblem(&form);
     return app.exec();
 }

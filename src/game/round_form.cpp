@@ -7,6 +7,7 @@
 #include "ui/activitycontrols.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "players/playersave.h"
 #include "ui/tform1.h"
 
 #include <QCoreApplication>
@@ -116,9 +117,12 @@ void TForm1::BitBtn3Click()
     BitBtn1->setEnabled(m_game.canPlay());
 }
 
-// "Quitter" of the end-of-round panel: the round was saved when it ended.
+// "Quitter" of the end-of-round panel: the round was saved when it ended;
+// rounds still pending (their save found the file locked) are written.
 void TForm1::BitBtn4Click()
 {
+    if (!savePending())
+        dialogs::message(busyText(m_game.player.joueur));
     QCoreApplication::exit(0);   // ends the event loop without closing (and saving) again
 }
 

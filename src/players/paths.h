@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QStringView>
 #include <QString>
 
 // Where the players live. Every player is one file directly inside the data
@@ -24,8 +26,27 @@ inline const QString dossier = QStringLiteral("/Apps_Varnel/Eleves/Calimbra1/");
 QByteArray nativeHomeFolder();
 
 // nativeHomeFolder() followed by dossier in UTF-8: it holds two "/" in a row
-// (the file system reads them as one) and ends with "/".
+// (the file system reads them as one) and ends with "/". The data folder
+// when nothing else is chosen.
+QByteArray defaultDataFolder();
+
+// The data folder of this run, always ending with "/": the one given to
+// setDataFolder, else defaultDataFolder().
 QByteArray nativeDataFolder();
+
+// From now on the data folder is path (bytes, given to the system
+// unchanged), with a "/" appended when missing. An empty path puts the
+// default back. Called once at start-up, before the folder is first used.
+void setDataFolder(const QByteArray &path);
+
+// Text that keeps every byte of a path or an argument: valid UTF-8 is
+// decoded, and each byte that is not part of a valid sequence becomes the
+// lone surrogate U+DC00 + byte (never produced by valid UTF-8).
+// losslessBytes(losslessText(b)) == b for all bytes b, and for valid UTF-8
+// the text is the plain decoding. losslessBytes encodes every other
+// character as UTF-8.
+QString losslessText(QByteArrayView bytes);
+QByteArray losslessBytes(QStringView text);
 
 // nativeDataFolder() followed by the name's bytes, unchanged. Meaningful only
 // for a name without "/".

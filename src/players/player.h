@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace calimbra {
 
 // The player who plays: the name chosen, the level, and the player file's
@@ -24,8 +26,10 @@ struct Player
                              // alone and their UTF-8 is saved)
     QString ligne;           // the last line read from the file
     bool charge = false;     // the file of joueur loaded without a failure
+    QStringList pending;     // result lines of rounds whose save found the file locked by
+                             // another program; the next save writes them before its own
 
-    // A name is chosen: nothing of a file is known yet. The file's name is
+    // A name is chosen: nothing of a file is known yet, nothing is pending. The file's name is
     // fileName (the bytes of a name as its folder lists it), or without it
     // the name's own bytes (QFile::encodeName).
     void choose(const QString &name);
@@ -45,6 +49,21 @@ struct Player
     // The file was written with savedFile(resultLine): the record now holds
     // its lines, exactly as reading it back would give them.
     void saved(const QString &resultLine);
+
+    // The lines a save keeps when the file holds `current` now: its lines,
+    // or the lines read when the file is missing (the save makes it again).
+    // What another program saved since this one read the file is kept so.
+    QList<QByteArray> linesKept(const std::optional<QByteArray> &current) const;
+
+    // The file a save writes over the lines kept: "Ton niveau :", niveau,
+    // kept from the third line on, the pending lines, then resultLine when
+    // there is one (none: only the pending rounds are written).
+    QByteArray savedFile(const QList<QByteArray> &kept, const std::optional<QString> &resultLine) const;
+
+    // The file was written with savedFile(kept, resultLine): the record holds
+    // its lines, exactly as reading it back would give them, and nothing is
+    // pending.
+    void saved(const QList<QByteArray> &kept, const std::optional<QString> &resultLine);
 };
 
 } // namespace calimbra

@@ -91,14 +91,24 @@ QByteArray newPlayerFile(const QString &levelText)
 
 QByteArray savedPlayerFile(int level, const QList<QByteArray> &linesRead, const QString &resultLine)
 {
+    return savedPlayerFile(level, linesRead, QStringList{resultLine});
+}
+
+QByteArray savedPlayerFile(int level, const QList<QByteArray> &linesRead, const QStringList &resultLines)
+{
     const QByteArray heading = levelHeading.toUtf8();
     const QByteArray levelText = QByteArray::number(level);
-    const QByteArray result = resultLine.toUtf8();
+    QList<QByteArray> results;
+    results.reserve(resultLines.size());
+    for (const QString &line : resultLines)
+        results.append(line.toUtf8());
     // One allocation for the whole file, which matters for a history of many
     // thousand rounds.
-    qsizetype length = heading.size() + levelText.size() + result.size() + 3;
+    qsizetype length = heading.size() + levelText.size() + 2;
     for (qsizetype i = 2; i < linesRead.size(); ++i)
         length += linesRead[i].size() + 1;
+    for (const QByteArray &result : results)
+        length += result.size() + 1;
 
     QByteArray file;
     file.reserve(length);
@@ -110,8 +120,10 @@ QByteArray savedPlayerFile(int level, const QList<QByteArray> &linesRead, const 
         file += linesRead[i];
         file += '\n';
     }
-    file += result;
-    file += '\n';
+    for (const QByteArray &result : results) {
+        file += result;
+        file += '\n';
+    }
     return file;
 }
 

@@ -60,6 +60,8 @@ QByteArray newPlayerFile(const QString &levelText);
 // unchanged (none when fewer than three were read), then the result line.
 // Only the lines the program writes are encoded (UTF-8).
 QByteArray savedPlayerFile(int level, const QList<QByteArray> &linesRead, const QString &resultLine);
+// The same with several result lines, in order.
+QByteArray savedPlayerFile(int level, const QList<QByteArray> &linesRead, const QStringList &resultLines);
 
 // ---- Result lines ----
 

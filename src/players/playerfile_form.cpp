@@ -4,9 +4,11 @@
 // to the file.
 
 #include "players/paths.h"
+#include "players/playersave.h"
 #include "players/playerstore.h"
 #include "players/rosterlist.h"
 #include "ui/controls.h"
+#include "ui/dialogs.h"
 #include "ui/tform1.h"
 
 #include <QComboBox>
@@ -23,10 +25,19 @@ using namespace calimbra;
 // enabled and the caption names the player. On a failure (unreadable file,
 // not a regular file, bad level line) ListBox1 stays empty, the level and the
 // caption are kept, and "Jouer" is disabled: that player cannot be played.
+// Rounds of the former player still pending (their file was locked) are
+// written first; when the file is still locked they are lost, and the
+// message says so.
 void TForm1::chargeinfos()
 {
-    ListBox1->clear();
     Player &player = m_game.player;
+    if (!player.pending.isEmpty() && !savePending()) {
+        dialogs::message(QStringLiteral("Les derniers résultats de %1 n'ont pas pu être enregistrés : "
+                                        "sa fiche est occupée par un autre ordinateur.")
+                             .arg(player.joueur));
+        player.pending.clear();
+    }
+    ListBox1->clear();
     player.choose(ComboBox1->currentText(), chosenFileName(ComboBox1));
     if (!nativePlayerFileExists(player.fileName))
         return;
@@ -46,36 +57,59 @@ void TForm1::showPlayer()
                    + QLatin1Char('.'));
 }
 
-// Rewrites the player's file (fileName, the bytes of its name, in the data
-// folder) from the player record: "Ton niveau :", the level, the lines read
-// from the third on, byte for byte, and the result line. Nothing is
-// written without points, for the player "null", a second time in the same
-// round, or for a player whose file did not load. dejaEnregistre becomes 1
-// unless the write fails (the former file is then intact and the failure goes
-// on). The list shows the name of the player saved, even when a registration
-// since the load has put "Qui joue ?" back into it.
+// Adds the result line to the player's file (fileName, the bytes of its
+// name in the data folder, which is the player record's) under the player's
+// lock, on top of the file as it is now: "Ton niveau :", the level, the
+// lines from the third on as the file holds them (another computer's rounds
+// saved since the load included), byte for byte, any rounds still pending,
+// and the result line. Nothing is written without points, for the player
+// "null", a second time in the same round, or for a player whose file did not
+// load. When another program holds the file's lock for the whole wait, a
+// message says so and the round stays pending for the next save.
+// dejaEnregistre becomes 1 unless the write fails (the former file is then
+// intact and the failure goes on). The list shows the name of the player
+// saved, even when a registration since the load has put "Qui joue ?" back
+// into it.
 void TForm1::enregistrer(const QByteArray &fileName, const QString &resultLine)
 {
     if (m_game.mustSave()) {
         Player &player = m_game.player;
-        writeFileSafely(nativeDataFolder() + fileName, player.savedFile(resultLine));
-        player.saved(resultLine);
-        ComboBox1->setEditText(player.joueur);
-        showPlayer();
+        Q_ASSERT(fileName == player.fileName);
+        if (saveRound(nativeDataFolder(), player, resultLine) == SaveOutcome::Busy) {
+            dialogs::message(busyText(player.joueur));
+        } else {
+            ComboBox1->setEditText(player.joueur);
+            showPlayer();
+        }
     }
     m_game.dejaEnregistre = 1;
 }
 
+bool TForm1::savePending()
+{
+    Player &player = m_game.player;
+    if (player.pending.isEmpty() || !player.charge || player.joueur == u"null")
+        return true;
+    if (saveRound(nativeDataFolder(), player, std::nullopt) == SaveOutcome::Busy)
+        return false;
+    showPlayer();
+    return true;
+}
+
 // The end of a round with points: the game decides pass or stay, the result
 // line goes to the file, Label4 tells the outcome, centred in Fini, and the
-// points go back to 0. With 0 points nothing at all changes. A failed write
-// stops it after the level was raised: Label4 and the points are then left as
-// they were.
+// points go back to 0. With 0 points nothing of the round changes, but
+// rounds still pending (their save found the file locked) are written. A
+// failed write stops it after the level was raised: Label4 and the points
+// are then left as they were.
 void TForm1::sauveResultat()
 {
     const std::optional<Game::RoundEnd> end = m_game.endRound(QDate::currentDate());
-    if (!end)
+    if (!end) {
+        if (!savePending())
+            dialogs::message(busyText(m_game.player.joueur));
         return;
+    }
     enregistrer(m_game.player.fileName, end->line);
     Label4->setCaption(m_game.verdictText(end->passed));
     Label4->move((Fini->width() - Label4->width()) / 2, Label4->y());

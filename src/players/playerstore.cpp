@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -70,11 +71,68 @@ bool isFolder(const QByteArray &path)
     return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// Removes, from the save folder, the temporary files of saves whose process
-// no longer runs: a save killed before its rename leaves its file behind. A
-// temporary file is named "<pid>-<random hex>"; the file of a process still
-// running (or of another user's, whose state cannot be seen) is a save under
-// way and stays.
+// This computer's name as it goes into a temporary file's name: the
+// system's host name, "/" and any byte below 0x21 replaced by "_".
+QByteArray hostTag()
+{
+    static const QByteArray tag = [] {
+        char name[256] = {};
+        if (::gethostname(name, sizeof name - 1) != 0 || name[0] == '\0')
+            return QByteArrayLiteral("localhost");
+        QByteArray bytes(name);
+        for (char &c : bytes)
+            if (c == '/' || uchar(c) < 0x21)
+                c = '_';
+        return bytes;
+    }();
+    return tag;
+}
+
+// "save-<host>-<pid>-<random hex>": the host name comes first, so the name
+// never begins with a digit (older versions took any "<pid>-..." name for
+// one of their own temporary files).
+QByteArray temporaryName()
+{
+    return "save-" + hostTag() + '-' + QByteArray::number(::getpid()) + '-'
+        + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+}
+
+// The host and the process of a temporary file's name; false for any other
+// name. Read from the end, as a host name may hold "-".
+bool parseTemporaryName(QByteArrayView name, QByteArrayView *host, pid_t *pid)
+{
+    if (!name.startsWith("save-"))
+        return false;
+    name = name.sliced(5);
+    const qsizetype lastDash = name.lastIndexOf('-');
+    if (lastDash <= 0 || lastDash + 1 == name.size())
+        return false;
+    for (const char c : name.sliced(lastDash + 1))
+        if (!std::isxdigit(uchar(c)))
+            return false;
+    const QByteArrayView front = name.first(lastDash);
+    const qsizetype pidDash = front.lastIndexOf('-');
+    if (pidDash <= 0 || pidDash + 1 == front.size() || front.size() - pidDash > 11)
+        return false;
+    long value = 0;
+    for (const char c : front.sliced(pidDash + 1)) {
+        if (!std::isdigit(uchar(c)))
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    if (value <= 0 || value > std::numeric_limits<pid_t>::max())
+        return false;
+    *host = front.first(pidDash);
+    *pid = pid_t(value);
+    return true;
+}
+
+// Removes, from the save folder, the temporary files of this computer's
+// saves whose process no longer runs: a save killed before its rename leaves
+// its file behind. The file of a process still running (or of another
+// user's, whose state cannot be seen) is a save under way and stays; the
+// file of another computer is never touched, as its processes cannot be
+// seen from here.
 void removeStaleSaves(int saveFolder)
 {
     const int listed = ::dup(saveFolder);
@@ -85,18 +143,32 @@ void removeStaleSaves(int saveFolder)
         ::close(listed);
         return;
     }
+    const QByteArray myHost = hostTag();
     while (const dirent *entry = ::readdir(dir)) {
-        const char *name = entry->d_name;
-        char *end = nullptr;
-        errno = 0;
-        const long pid = std::strtol(name, &end, 10);
-        if (end == name || *end != '-' || pid <= 0 || errno != 0 || !std::isdigit(static_cast<unsigned char>(name[0])))
+        QByteArrayView host;
+        pid_t pid = 0;
+        if (!parseTemporaryName(entry->d_name, &host, &pid) || host != myHost)
             continue;
-        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+        if (::kill(pid, 0) == 0 || errno != ESRCH)
             continue;
-        ::unlinkat(saveFolder, name, 0);   // never a folder
+        ::unlinkat(saveFolder, entry->d_name, 0);   // never a folder
     }
     ::closedir(dir);
+}
+
+// Opens the save folder inside the folder, making it when missing with the
+// folder's own mode: whoever may save in the folder may save through it.
+int openSaveFolder(int folder, mode_t folderMode)
+{
+    if (::mkdirat(folder, saveFolderName, 0700) == 0) {
+        const int saves = ::openat(folder, saveFolderName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (saves >= 0)
+            ::fchmod(saves, folderMode & 07777);
+        return saves;
+    }
+    if (errno != EEXIST)
+        return -1;
+    return ::openat(folder, saveFolderName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
 } // namespace
@@ -199,10 +271,8 @@ void writeFileSafely(const QByteArray &path, const QByteArray &bytes)
         throw systemFailure(path, errno);
 
     // A fresh name in the save folder, created exclusively; 0666 lets the
-    // umask decide the permissions of a new player's file. Another save may
-    // remove the save folder once it is empty, until this file is in it: the
-    // folder is then made again.
-    Descriptor saves;
+    // umask decide the permissions of a new player's file.
+    Descriptor saves(openSaveFolder(folder.get(), folderInfo.st_mode));
     Descriptor temp;
     QByteArray tempName;
     bool tempMade = false;
@@ -211,38 +281,19 @@ void writeFileSafely(const QByteArray &path, const QByteArray &bytes)
             temp.close();
         if (tempMade)
             ::unlinkat(saves.get(), tempName.constData(), 0);
-        saves.reset();
-        ::unlinkat(folder.get(), saveFolderName, AT_REMOVEDIR);   // refused while not empty
         return systemFailure(path, error);
     };
-    bool cleaned = false;
+    if (saves.get() < 0)
+        throw fail(errno);
+    removeStaleSaves(saves.get());
     for (int attempt = 0; !tempMade; ++attempt) {
         if (attempt == 100)
             throw fail(EEXIST);
-        bool made = false;
-        if (::mkdirat(folder.get(), saveFolderName, 0700) == 0)
-            made = true;
-        else if (errno != EEXIST)
-            throw fail(errno);
-        saves.reset(::openat(folder.get(), saveFolderName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (saves.get() < 0) {
-            if (errno == ENOENT)
-                continue;
-            throw fail(errno);
-        }
-        // Whoever may save in the folder may save through this one.
-        if (made)
-            ::fchmod(saves.get(), folderInfo.st_mode & 07777);
-        if (!cleaned) {
-            cleaned = true;
-            removeStaleSaves(saves.get());
-        }
-        tempName = QByteArray::number(::getpid()) + '-'
-            + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        tempName = temporaryName();
         temp.reset(::openat(saves.get(), tempName.constData(),
                             O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666));
         tempMade = temp.get() >= 0;
-        if (!tempMade && errno != EEXIST && errno != ENOENT)
+        if (!tempMade && errno != EEXIST)
             throw fail(errno);
     }
 
@@ -275,13 +326,49 @@ void writeFileSafely(const QByteArray &path, const QByteArray &bytes)
         throw fail(errno);
     if (::renameat(saves.get(), tempName.constData(), folder.get(), name.constData()) != 0)
         throw fail(errno);
-    saves.reset();
-    ::unlinkat(folder.get(), saveFolderName, AT_REMOVEDIR);   // refused while other saves are under way
 
     // The new name is in place; syncing its folder makes it survive a power
     // cut. A folder that cannot be synced still holds the new file, so this
     // step reports nothing.
     ::fsync(folder.get());
+}
+
+Rewrite rewritePlayerFile(const QByteArray &folder, const QByteArray &name, const Rewriter &build,
+                          std::chrono::milliseconds wait)
+{
+    const std::optional<PlayerLock> lock = PlayerLock::take(folder, name, wait);
+    if (!lock)
+        return Rewrite::Busy;
+    const QByteArray path = (folder.endsWith('/') ? folder : folder + '/') + name;
+    std::optional<QByteArray> current;
+    struct stat info;
+    if (::stat(path.constData(), &info) == 0)
+        current = readPlayerFile(path);
+    else if (errno != ENOENT)
+        throw systemFailure(path, errno);
+    const std::optional<QByteArray> next = build(current);
+    if (!next)
+        return Rewrite::LeftAlone;
+    writeFileSafely(path, *next);
+    return Rewrite::Written;
+}
+
+int writeProbe(const QByteArray &folderPath)
+{
+    const Descriptor folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat info;
+    if (folder.get() < 0 || ::fstat(folder.get(), &info) != 0)
+        return errno;
+    const Descriptor saves(openSaveFolder(folder.get(), info.st_mode));
+    if (saves.get() < 0)
+        return errno;
+    const QByteArray name = temporaryName();
+    Descriptor probe(::openat(saves.get(), name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0600));
+    if (probe.get() < 0)
+        return errno;
+    probe.reset();
+    ::unlinkat(saves.get(), name.constData(), 0);
+    return 0;
 }
 
 } // namespace calimbra

@@ -5,6 +5,12 @@
 #include <QList>
 #include <QString>
 
+#include "players/playerlock.h"
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
 // The player files on disk. Paths are bytes, handed to the system unchanged
 // (see players/paths.h); the QString overloads take a path as text and use
 // its QFile::encodeName. Every failure is thrown as a calimbra::Failure
@@ -44,13 +50,14 @@ inline QByteArray readPlayerFile(const QString &path)
 }
 
 // The folder, inside the folder of the file saved, that holds the temporary
-// files of saves under way. A folder is never a player.
+// files of saves under way and the players' lock files (playerlock.h). A
+// folder is never a player. Made by the first save and kept.
 inline constexpr char saveFolderName[] = ".calimbra-save";
 
 // Preconditions: path names a file directly inside an existing folder (the
 // data folder), given with that folder, never ending in "/". Not reentrant
 // for one path: two saves of one file at once each land whole, the later
-// rename wins.
+// rename wins (rewritePlayerFile below takes turns).
 // Replaces the file at path by bytes, all or nothing, with the rights of the
 // file's own folder only: the bytes go to a temporary file in saveFolderName
 // inside that folder (created when needed, with the folder's mode, and
@@ -61,13 +68,43 @@ inline constexpr char saveFolderName[] = ".calimbra-save";
 // may not write (say 0444) is refused with EACCES, as one whose owner or group
 // cannot be kept is with the system's refusal: not a byte of it changes. On
 // any failure the former file is untouched, the temporary file is removed and
-// Failure("<path>: <system text>") is thrown. A process killed mid-save
-// leaves its temporary file in saveFolderName; the next save removes the
-// files of processes no longer running.
+// Failure("<path>: <system text>") is thrown. The temporary file is named
+// "save-<host name>-<pid>-<random hex>"; a process killed mid-save leaves it
+// in saveFolderName, and the next save on the same computer removes it once
+// its process no longer runs. Another computer's files are never removed.
 void writeFileSafely(const QByteArray &nativePath, const QByteArray &bytes);
 inline void writeFileSafely(const QString &path, const QByteArray &bytes)
 {
     writeFileSafely(QFile::encodeName(path), bytes);
 }
+
+// What rewritePlayerFile did.
+enum class Rewrite {
+    Written,    // the file now holds what build returned
+    LeftAlone,  // build returned nothing: the file is as it was
+    Busy,       // another program held the player's lock for the whole wait
+};
+
+// The file's content as it is now: nullopt when nothing is there (a
+// dangling link included); build returns the new content, or nullopt to
+// leave the file alone.
+using Rewriter = std::function<std::optional<QByteArray>(const std::optional<QByteArray> &current)>;
+
+// Preconditions: folder is the data folder (it may end with "/"), name a
+// player file name (no "/", not "", "." or "..").
+// Rewrites the player's file under the player's lock, so that saves from
+// several programs at once take turns and each builds on what the one
+// before wrote: takes the lock (waiting at most `wait`), reads the file as
+// it is now, calls build, writes its result with writeFileSafely and
+// releases the lock. Busy when the lock stayed taken: nothing was read or
+// written and build was not called. Throws Failure as PlayerLock::take,
+// readPlayerFile and writeFileSafely do.
+Rewrite rewritePlayerFile(const QByteArray &folder, const QByteArray &name, const Rewriter &build,
+                          std::chrono::milliseconds wait = lockWait);
+
+// Whether a save can write in the folder: a temporary file is made in its
+// save folder (made when missing, and kept) and removed at once. 0 when that
+// works, else the system's error number.
+int writeProbe(const QByteArray &folder);
 
 } // namespace calimbra

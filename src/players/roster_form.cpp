@@ -2,6 +2,7 @@
 
 #include "players/paths.h"
 #include "players/playerfile.h"
+#include "players/playersave.h"
 #include "players/playerstore.h"
 #include "players/rosterlist.h"
 #include "ui/controls.h"
@@ -68,10 +69,11 @@ void TForm1::Button5Click()
 
 // Creates the file of a brand-new player at folder + name (its bytes,
 // QFile::encodeName), whose level line is levelText. The file appears whole
-// or not at all.
+// or not at all, and never over the file of a player that another computer
+// registered meanwhile under the same name.
 void TForm1::inscrit(const QString &name, const QString &levelText, const QByteArray &folder)
 {
-    writeFileSafely(folder + QFile::encodeName(name), newPlayerFile(levelText));
+    registerPlayer(folder, QFile::encodeName(name), levelText);
 }
 
 void TForm1::Edit2DblClick()

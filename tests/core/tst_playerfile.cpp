@@ -47,7 +47,7 @@ private slots:
     void safeWriteReplacesWholeFileAndKeepsItsPermissions();
     void safeWriteThatFailsLeavesEverythingAsItWas_data();
     void safeWriteThatFailsLeavesEverythingAsItWas();
-    void saveFolderKeepsOnlySavesUnderWayAndGoesOnceEmpty();
+    void saveFolderKeepsOnlySavesUnderWayAndThoseOfOtherComputers();
 };
 
 void TestPlayerFile::init()
@@ -281,10 +281,12 @@ void TestPlayerFile::safeWriteThatFailsLeavesEverythingAsItWas()
 }
 
 // A save killed before its rename leaves its temporary file in the save
-// folder inside the data folder. The next save removes the files of
-// processes no longer running, keeps the one of a save under way, and
-// removes the save folder once nothing is left in it.
-void TestPlayerFile::saveFolderKeepsOnlySavesUnderWayAndGoesOnceEmpty()
+// folder inside the data folder, named after its computer and process. The
+// next save removes the files of this computer's processes no longer
+// running, and keeps the one of a save under way, every file of another
+// computer (whose processes cannot be seen from here, even under a pid that
+// is free here) and anything else. The save folder stays.
+void TestPlayerFile::saveFolderKeepsOnlySavesUnderWayAndThoseOfOtherComputers()
 {
     const QString saves = dataFolder() + QString::fromLatin1(saveFolderName);
     QVERIFY(QDir().mkpath(saves));
@@ -292,21 +294,28 @@ void TestPlayerFile::saveFolderKeepsOnlySavesUnderWayAndGoesOnceEmpty()
     if (gone == 0)
         ::_exit(0);
     QCOMPARE(::waitpid(gone, nullptr, 0), gone);
-    const QString dead = QStringLiteral("%1-1f").arg(gone);
-    const QString underWay = QStringLiteral("%1-2e").arg(::getpid());
-    writeBytes(saves + u'/' + dead, "half a file");
-    writeBytes(saves + u'/' + underWay, "a save under way");
-    writeBytes(saves + u'/' + QStringLiteral("notes"), "not a save's");
+    char host[256] = {};
+    QCOMPARE(::gethostname(host, sizeof host - 1), 0);
+    const QString here = QString::fromLatin1(host);
+    const QString dead = QStringLiteral("save-%1-%2-1f").arg(here).arg(gone);
+    const QString underWay = QStringLiteral("save-%1-%2-2e").arg(here).arg(::getpid());
+    const QString elsewhere = QStringLiteral("save-%1-x-%2-3d").arg(here).arg(gone);
+    const QString olderVersion = QStringLiteral("%1-4c").arg(gone);
+    for (const QString &name : {dead, underWay, elsewhere, olderVersion, QStringLiteral("notes")})
+        writeBytes(saves + u'/' + name, "half a file");
 
     const QString path = playerFilePath(QStringLiteral("Zoé"));
     writeFileSafely(path, "Ton niveau :\n2\n");
     QCOMPARE(readBytes(path), QByteArray("Ton niveau :\n2\n"));
-    QCOMPARE(entries(saves), (QStringList{underWay, QStringLiteral("notes")}));
+    QStringList kept{underWay, elsewhere, olderVersion, QStringLiteral("notes")};
+    kept.sort();
+    QCOMPARE(entries(saves), kept);
 
-    QVERIFY(QFile::remove(saves + u'/' + underWay));
-    QVERIFY(QFile::remove(saves + u'/' + QStringLiteral("notes")));
+    for (const QString &name : std::as_const(kept))
+        QVERIFY(QFile::remove(saves + u'/' + name));
     writeFileSafely(path, "Ton niveau :\n3\n");
-    QCOMPARE(entries(dataFolder()), QStringList{QStringLiteral("Zoé")});
+    QCOMPARE(allEntries(dataFolder()), (QStringList{QString::fromLatin1(saveFolderName), QStringLiteral("Zoé")}));
+    QCOMPARE(allEntries(saves), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestPlayerFile)

@@ -43,11 +43,28 @@ inline QByteArray readBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-// Every entry of a folder but "." and "..", hidden ones included, by name.
-inline QStringList entries(const QString &folder)
+// Every entry of a folder but "." and "..", hidden ones included, by name;
+// see entries() for the save folder.
+inline QStringList allEntries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                   QDir::Name);
+}
+
+// allEntries, but for the save folder of a data folder at rest: once made
+// it stays, holding the players' lock files in its "locks" folder, and it
+// is left out while it holds nothing else. A temporary file left in it
+// shows it.
+inline QStringList entries(const QString &folder)
+{
+    QStringList found = allEntries(folder);
+    const QString saves = QStringLiteral(".calimbra-save");
+    if (found.contains(saves)) {
+        const QStringList inside = allEntries(folder + QLatin1Char('/') + saves);
+        if (inside.isEmpty() || inside == QStringList{QStringLiteral("locks")})
+            found.removeOne(saves);
+    }
+    return found;
 }
 
 // The same by a path of any bytes, straight to the system.
@@ -74,7 +91,7 @@ inline QByteArray readNative(const QByteArray &path)
 }
 
 // Every entry of a folder but "." and "..", by its bytes, sorted.
-inline QList<QByteArray> nativeEntries(const QByteArray &folder)
+inline QList<QByteArray> allNativeEntries(const QByteArray &folder)
 {
     QList<QByteArray> names;
     if (DIR *dir = ::opendir(folder.constData())) {
@@ -84,6 +101,19 @@ inline QList<QByteArray> nativeEntries(const QByteArray &folder)
         ::closedir(dir);
     }
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+// allNativeEntries, with the save folder at rest left out as entries() does.
+inline QList<QByteArray> nativeEntries(const QByteArray &folder)
+{
+    QList<QByteArray> names = allNativeEntries(folder);
+    const QByteArray saves = ".calimbra-save";
+    if (names.contains(saves)) {
+        const QList<QByteArray> inside = allNativeEntries(folder + '/' + saves);
+        if (inside.isEmpty() || inside == QList<QByteArray>{"locks"})
+            names.removeOne(saves);
+    }
     return names;
 }
 

@@ -4,6 +4,8 @@
 
 #include "common/dialogrecorder.h"
 #include "players/paths.h"
+#include "players/playerlock.h"
+#include "players/playersave.h"
 #include "players/playerfile.h"
 #include "ui/controls.h"
 #include "ui/tform1.h"
@@ -102,6 +104,8 @@ private slots:
     void shortWriteKeepsTheOldFile_data();
     void shortWriteKeepsTheOldFile();
     void vanishedFolderKeepsNothingBehind();
+    void roundSavedByAnotherComputerSinceTheLoadIsKept();
+    void roundThatFindsTheFileLockedIsWrittenByTheNextSave();
 };
 
 void TestResults::init()
@@ -456,6 +460,54 @@ void TestResults::vanishedFolderKeepsNothingBehind()
     QCOMPARE(dialogs.errors, QStringList{systemText(playerFilePath(QStringLiteral("Léa")), ENOENT)});
     QCOMPARE(entries(eleves()), QStringList{});
     QCOMPARE(form.game().points, 3);
+}
+
+// Another computer saved Léa's round after this one loaded her file: this
+// round's line comes after it, and the list shows both.
+void TestResults::roundSavedByAnotherComputerSinceTheLoadIsKept()
+{
+    DialogRecorder dialogs;
+    const QString path = playerFilePath(QStringLiteral("Léa"));
+    writeBytes(path, fileAtLevel(3));
+    TForm1 form;
+    choose(form, QStringLiteral("Léa"));
+    const QString elsewhere = QStringLiteral("1-9-26 -> Niveau 3. Nombres 0 à 6 : 11 point(s).");
+    writeBytes(path, fileAtLevel(4) + elsewhere.toUtf8() + '\n');
+
+    endRound(form, 5);
+    const QStringList expected = {QStringLiteral("Ton niveau :"), QStringLiteral("3"), QStringLiteral("Tes résultats :"),
+                                  history, elsewhere, todaysLine(3, 5)};
+    QCOMPARE(splitLines(readBytes(path)), expected);
+    QCOMPARE(form.ListBox1->items(), expected);
+    QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
+}
+
+// While another program holds Léa's lock the round's save gives up after its
+// wait with a message; the round is judged all the same, and the next save
+// (here closing the window, with no new point) writes it.
+void TestResults::roundThatFindsTheFileLockedIsWrittenByTheNextSave()
+{
+    DialogRecorder dialogs;
+    const QString path = playerFilePath(QStringLiteral("Léa"));
+    writeBytes(path, fileAtLevel(3));
+    TForm1 form;
+    choose(form, QStringLiteral("Léa"));
+    {
+        const std::optional<PlayerLock> other = PlayerLock::take(nativeDataFolder(), "L\xc3\xa9" "a");
+        QVERIFY(other);
+        endRound(form, 10);
+        QCOMPARE(dialogs.messages, QStringList{busyText(QStringLiteral("Léa"))});
+        QCOMPARE(readBytes(path), fileAtLevel(3));
+        QCOMPARE(form.Label4->caption(), QStringLiteral("Bravo !\n\rTu passes au niveau 4."));
+        QCOMPARE(form.game().points, 0);
+    }
+    form.guarded([&] { form.FormClose(); });
+    QCOMPARE(splitLines(readBytes(path)),
+             (QStringList{QStringLiteral("Ton niveau :"), QStringLiteral("4"), QStringLiteral("Tes résultats :"),
+                          history, todaysLine(3, 10)}));
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY(dialogs.errors.isEmpty());
+    QVERIFY(form.game().player.pending.isEmpty());
 }
 
 QTEST_MAIN(TestResults)

@@ -4,6 +4,7 @@
 
 #include "common/dialogrecorder.h"
 #include "players/paths.h"
+#include "players/playersave.h"
 #include "ui/controls.h"
 #include "ui/tform1.h"
 
@@ -61,6 +62,7 @@ private slots:
     void rosterListsEveryNonFolderSortedIgnoringCase();
     void registrationWritesABrandNewPlayerAndRebuildsTheRoster_data();
     void registrationWritesABrandNewPlayerAndRebuildsTheRoster();
+    void playerRegisteredOnAnotherComputerShowsAtTheNextReading();
     void registrationRefuses_data();
     void registrationRefuses();
     void registrationThatCannotWriteShowsTheSystemText();
@@ -147,6 +149,28 @@ void TestRoster::registrationWritesABrandNewPlayerAndRebuildsTheRoster()
     writeBytes(playerFilePath(name), "Ton niveau :\n7\n");
     form.guarded([&] { form.Button5Click(); });
     QCOMPARE(readBytes(playerFilePath(name)), QByteArray("Ton niveau :\n7\n"));
+    QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
+}
+
+// Another computer of the classroom registers Léo in the shared folder:
+// typing his name loads him at once, and the list shows him from its next
+// reading on (here after a registration on this computer); nothing hides him.
+void TestRoster::playerRegisteredOnAnotherComputerShowsAtTheNextReading()
+{
+    DialogRecorder dialogs;
+    writeBytes(playerFilePath(QStringLiteral("adam")), brandNewFile);
+    TForm1 form;
+    QVERIFY(registerPlayer(nativeDataFolder(), "L\xc3\xa9o", QStringLiteral("1")));
+    QCOMPARE(roster(form), QStringList{QStringLiteral("adam")});
+
+    form.ComboBox1->setEditText(QStringLiteral("Léo"));
+    form.guarded([&] { form.ComboBox1Change(); });
+    QCOMPARE(form.ListBox1->count(), 3);
+    QVERIFY(form.BitBtn1->isEnabled());
+
+    form.Edit2->setText(QStringLiteral("Zoé"));
+    form.guarded([&] { form.Button5Click(); });
+    QCOMPARE(roster(form), (QStringList{QStringLiteral("adam"), QStringLiteral("Léo"), QStringLiteral("Zoé")}));
     QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
 }
 
