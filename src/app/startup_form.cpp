@@ -35,7 +35,10 @@ void TForm1::MenuItem2Click()
 {
     dialogs::message(QStringLiteral("Calimbra, le boulier pour apprendre à lire et à construire "
                                     "les nombres jusqu'à 10, par l'équipe Calimbra (2026).\n\r"
-                                    "Contact : calimbra@example.org"));
+                                    "Contact : calimbra@example.org\n\r"
+                                    "Au clavier, pour représenter un nombre : flèche gauche, "
+                                    "flèche haut ou + ajoute une boule ; flèche droite, flèche bas "
+                                    "ou − en retire une ; Entrée vérifie, comme le pouce."));
 }
 
 // "Quitter" of the menu: the round under way is saved first.

@@ -39,4 +39,5 @@ void TForm1::lescore(int s)
     c.brushClear = true;
     c.fontColor = Qt::black;
     c.textOut((gauge->width() - w) / 2, (gauge->height() - h) / 2, text);
+    Q_EMIT gaugeDrawn(s, m_game.compteurTemps);
 }

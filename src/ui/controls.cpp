@@ -1,6 +1,7 @@
 #include "ui/controls.h"
 
 #include <QPaintEvent>
+#include <QPen>
 #include <QPainter>
 #include <QStringListModel>
 
@@ -24,6 +25,22 @@ void TShape::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.fillRect(rect(), m_pen);
     p.fillRect(rect().adjusted(1, 1, -1, -1), m_brush);
+    if (hasFocus()) {
+        p.setPen(QPen(Qt::black, 2, Qt::DashLine));
+        p.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
+}
+
+void TShape::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TShape::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TPanel::paintEvent(QPaintEvent *event)
@@ -39,11 +56,12 @@ void TLabel::setCaption(const QString &caption)
     shown.remove(QLatin1Char('\r'));
     setText(shown);
     // A label hidden itself and not sized yet waits for its showing.
-    if (m_sizeWhenShown && isHidden())
-        return;
-    m_sizeWhenShown = false;
-    if (m_autoSize)
-        adjustSize();
+    if (!(m_sizeWhenShown && isHidden())) {
+        m_sizeWhenShown = false;
+        if (m_autoSize)
+            adjustSize();
+    }
+    Q_EMIT captionChanged(m_caption);
 }
 
 void TLabel::setCaptionSizedWhenShown(const QString &caption)

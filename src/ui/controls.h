@@ -26,7 +26,10 @@ signals:
     void brushColorChanged(const QColor &color);
 
 protected:
+    // With the keyboard focus (the game area) a dashed line runs inside the edge.
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QColor m_brush = Qt::white;
@@ -52,6 +55,10 @@ public:
     void setCaptionSizedWhenShown(const QString &caption);
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool on) { m_autoSize = on; }
+
+Q_SIGNALS:
+    // Every setCaption, also of the same text.
+    void captionChanged(const QString &caption);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -371,6 +371,9 @@ void TForm1::buildDesign()
     // "Vérifier" is reached with Tab but does not take the focus when clicked:
     // the child goes on typing in the answer field.
     BitBtn5->setFocusPolicy(Qt::TabFocus);
+    // The game area (the verdict frame behind the abacus) is reached with Tab
+    // and takes the keys of "Représenter"; a click leaves the focus where it is.
+    Shape1->setFocusPolicy(Qt::TabFocus);
 
     for (const auto &[name, spoken] : accessibleNames) {
         QWidget *control = parents.value(QString::fromLatin1(name));
@@ -432,10 +435,10 @@ void TForm1::buildDesign()
     Timer3->setObjectName(QStringLiteral("Timer3"));
     Timer3->setInterval(250);
 
-    // Keyboard order: commence, Entree, Fini, Panel1, Panel2, Edit1, Panel3,
-    // each panel's controls in their design order.
+    // Keyboard order: commence, Entree, Fini, the game area, Panel1, Panel2,
+    // Edit1, Panel3, each panel's controls in their design order.
     const QList<QWidget *> order = {commence, ComboBox1, BitBtn1, Edit2, Button5, ListBox1,
-                                    ListBox2, Button11, BitBtn2, BitBtn3, BitBtn4, BitBtn5,
+                                    ListBox2, Button11, BitBtn2, BitBtn3, BitBtn4, Shape1, BitBtn5,
                                     Edit1, Button3, Button4, Button6, Button7, Button8,
                                     Button9, Button10};
     for (qsizetype i = 1; i < order.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include "display/displaycontrol.h"
 #include "followup/followupentry.h"
+#include "ui/accessaids.h"
 #include "ui/colour.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -25,6 +26,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
     buildDesign();
     bindEvents();
+    installAccessAids(*this);
     calimbra::dialogs::setOwner(this);
     guarded([this] { FormCreate(); });
     Timer1->start();
@@ -34,9 +36,11 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 // change or a last signal while they go must reach no handler of it.
 TForm1::~TForm1()
 {
+    removeAccessAids(*this);
     Edit1->removeEventFilter(this);
     Edit2->removeEventFilter(this);
-    for (QObject *child : findChildren<QObject *>())
+    // The client area is not the window's child while a smaller view draws it.
+    for (QObject *child : findChildren<QObject *>() + client->findChildren<QObject *>())
         QObject::disconnect(child, nullptr, this, nullptr);
     calimbra::dialogs::setOwner(nullptr);
 }

@@ -225,6 +225,10 @@ public:
     void MenuItem2Click();
     void MenuItem4Click();
 
+Q_SIGNALS:
+    // The gauge was drawn with the score `points` after `ticks` ticks of the round.
+    void gaugeDrawn(int points, int ticks);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
