@@ -1,5 +1,7 @@
 #include "ui/picturecache.h"
 
+#include "ui/bakedpicture.h"
+
 #include <QCoreApplication>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -50,6 +52,12 @@ QPixmap PictureCache::pixmap(const QString &resource, qreal scale)
     if (found != m_pixmaps.cend())
         return *found;
 
+    // A picture baked at build time at this scale is taken as it is.
+    if (const QImage baked = calimbra::baked::read(calimbra::baked::pathOf(resource, scale)); !baked.isNull()) {
+        const QPixmap pixmap = QPixmap::fromImage(baked);
+        m_pixmaps.insert(key, pixmap);
+        return pixmap;
+    }
     QSvgRenderer *svg = renderer(resource);
     QPixmap pixmap;
     if (svg->isValid()) {

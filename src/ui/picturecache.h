@@ -15,7 +15,9 @@ class QSvgRenderer;
 // the number of device pixels per logical pixel (the window's device pixel
 // ratio, times any scaling of the painter); the pixmap has that many pixels
 // per logical pixel and says so through its device pixel ratio, so it is
-// drawn pixel for pixel, as sharp as the SVG rendered directly.
+// drawn pixel for pixel, as sharp as the SVG rendered directly. A picture
+// baked at build time for that scale (bakedpicture.h) is taken instead of
+// rendering it.
 class PictureCache
 {
 public:
