@@ -3,6 +3,7 @@
 // directly at that scale; a picture control paints from it; the drawing
 // surface is drawn again, sharp, at a new scale.
 
+#include "ui/bakedpicture.h"
 #include "ui/picturecache.h"
 #include "ui/timage.h"
 
@@ -18,6 +19,7 @@ private slots:
     void sharpAtEveryScale_data();
     void sharpAtEveryScale();
     void unreadablePictureGivesNothing();
+    void bakedPicturesAreReadBack();
     void controlPaintsFromTheCache();
     void surfaceIsDrawnAgainAtANewScale();
     void coveringDrawingForgetsWhatWasBelow();
@@ -71,6 +73,8 @@ void TestPictures::sharpAtEveryScale_data()
     QTest::newRow("ball at 2") << ball << 2.0;
     QTest::newRow("rod at 1.5") << QStringLiteral(":/pictures/barre2.svg") << 1.5;
     QTest::newRow("logo at 0.75 (a view)") << QStringLiteral(":/pictures/logo.svg") << 0.75;
+    QTest::newRow("logo at 1 (baked)") << QStringLiteral(":/pictures/logo.svg") << 1.0;
+    QTest::newRow("logo at 2 (baked)") << QStringLiteral(":/pictures/logo.svg") << 2.0;
 }
 
 // Pixel for pixel the picture rendered at that scale, not an enlargement of
@@ -98,6 +102,31 @@ void TestPictures::unreadablePictureGivesNothing()
     QVERIFY(cache.pixmap(QStringLiteral(":/pictures/none.svg"), 1).isNull());
     QVERIFY(cache.pictureSize(QStringLiteral(":/pictures/none.svg")).isEmpty());
     QCOMPARE(cache.renderings(), 0);
+}
+
+// The pictures needed before the first frame are baked, and a baked
+// picture is read back as written; anything else is no picture.
+void TestPictures::bakedPicturesAreReadBack()
+{
+    PictureCache cache;
+    cache.pixmap(QStringLiteral(":/pictures/logo.svg"), 2);
+    QCOMPARE(cache.renderings(), 0);
+    for (const int side : {16, 32, 48, 64})
+        QCOMPARE(calimbra::baked::read(QStringLiteral(":/baked/icon-%1.cbp").arg(side)).size(), QSize(side, side));
+
+    QImage image(3, 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(10, 20, 30, 255));
+    image.setPixelColor(2, 1, Qt::transparent);
+    image.setDevicePixelRatio(1.5);
+    const QImage back = calimbra::baked::imageOf(calimbra::baked::bytesOf(image));
+    QCOMPARE(back, image);
+    QCOMPARE(back.devicePixelRatio(), 1.5);
+    QByteArray cut = calimbra::baked::bytesOf(image);
+    cut.chop(3);
+    QVERIFY(calimbra::baked::imageOf(cut).isNull());
+    QVERIFY(calimbra::baked::imageOf("CBP1").isNull());
+    QVERIFY(calimbra::baked::imageOf(QByteArray(64, 'x')).isNull());
+    QVERIFY(calimbra::baked::read(QStringLiteral(":/baked/none.cbp")).isNull());
 }
 
 // Painting the control again renders nothing; what it shows is the picture.
