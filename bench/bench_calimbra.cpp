@@ -14,6 +14,10 @@
 //                           what the child waits for. Run on a real X server
 //                           (Xvfb); at QT_SCALE_FACTOR=2 the figure is
 //                           click_paint_2x_us.
+//   bench_calimbra followup the follow-up window: a class of 30 players of
+//                           1,000 rounds each read and its table shown; one
+//                           child of 100,000 rounds read and its chart's
+//                           data (bars and level steps) made
 //
 // Every figure is printed as "BENCH <name> <value>". The program makes its
 // own temporary home folder before anything reads HOME, so it never touches
@@ -21,6 +25,7 @@
 // "paint".
 
 #include "app/application.h"
+#include "followup/followupwindow.h"
 #include "common/dialogrecorder.h"
 #include "players/paths.h"
 #include "players/playerfile.h"
@@ -40,6 +45,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTableView>
 #include <QTimer>
 
 #include <algorithm>
@@ -432,6 +438,51 @@ void benchClock()
     figure("round_error_ms", std::abs(ms - 50000.0), 1);
 }
 
+// ---- follow-up ----
+
+void benchFollowUp()
+{
+    const QString folder = dataFolder();
+    QDir().mkpath(folder);
+    const QByteArray thousand = playerFileOf(1000);
+    for (int i = 0; i < 30; ++i)
+        writeRaw(QFile::encodeName(folder + QStringLiteral("Élève %1").arg(i)), thousand, false);
+
+    // The class table ready: the files read, the window made, shown and
+    // painted once.
+    std::vector<double> times;
+    for (int i = 0; i < 11; ++i) {
+        times.push_back(elapsedMs([&] {
+            followup::FollowUpWindow window(nativeDataFolder());
+            window.show();
+            window.table()->repaint();
+            settle();
+            if (window.table()->model()->rowCount() != 30) {
+                std::fprintf(stderr, "the class holds %d players\n", window.table()->model()->rowCount());
+                std::exit(1);
+            }
+        }));
+        settle();
+    }
+    figure("followup_class30x1000_ms", median(times), 2);
+
+    // One child of 100,000 rounds: the chart's data ready.
+    const QByteArray path = QFile::encodeName(folder + QStringLiteral("Élève 0"));
+    writeRaw(path, playerFileOf(100000), false);
+    times.clear();
+    for (int i = 0; i < 11; ++i) {
+        times.push_back(elapsedMs([&] {
+            const followup::History history = followup::readPlayerHistory(path);
+            const followup::Chart chart = followup::chartOf(history.rounds);
+            if (history.rounds.size() != 100000 || chart.bars.isEmpty() || chart.bars.size() > followup::maxBars) {
+                std::fprintf(stderr, "%d rounds read, %d bars\n", int(history.rounds.size()), int(chart.bars.size()));
+                std::exit(1);
+            }
+        }));
+    }
+    figure("followup_child100k_ms", median(times), 2);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -453,8 +504,10 @@ int main(int argc, char *argv[])
         benchClock();
     else if (mode == "paint")
         benchPaint();
+    else if (mode == "followup")
+        benchFollowUp();
     else {
-        std::fprintf(stderr, "usage: %s files|roster|input|clock|paint\n", argv[0]);
+        std::fprintf(stderr, "usage: %s files|roster|input|clock|paint|followup\n", argv[0]);
         return 2;
     }
     return 0;

@@ -1,35 +1,16 @@
 #include "players/rosterlist.h"
 
-#include <QCollator>
+#include "players/rosternames.h"
+
 #include <QComboBox>
 #include <QFile>
-#include <QLocale>
-
-#include <algorithm>
 
 namespace calimbra {
 
 void setRosterNames(QComboBox *list, const QList<QByteArray> &names)
 {
-    struct Name
-    {
-        QString shown;
-        QByteArray bytes;
-    };
-    QList<Name> sorted;
-    sorted.reserve(names.size());
-    for (const QByteArray &name : names)
-        sorted.append({QFile::decodeName(name), name});
-    QCollator collator{QLocale(QLocale::French, QLocale::France)};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(sorted.begin(), sorted.end(), [&collator](const Name &a, const Name &b) {
-        const int order = collator.compare(a.shown, b.shown);
-        if (order != 0)
-            return order < 0;
-        return a.shown != b.shown ? a.shown < b.shown : a.bytes < b.bytes;
-    });
     list->clear();
-    for (const Name &name : sorted)
+    for (const RosterName &name : sortedRosterNames(names))
         list->addItem(name.shown, name.bytes);
 }
 

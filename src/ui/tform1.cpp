@@ -1,6 +1,7 @@
 #include "ui/tform1.h"
 
 #include "display/displaycontrol.h"
+#include "followup/followupentry.h"
 #include "ui/colour.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -128,6 +129,7 @@ void TForm1::bindEvents()
         this, client->palette().color(QPalette::Window),
         {.backdrop = MenuItem9, .movable = MenuItem10, .normal = MenuItem13, .large = MenuItem14,
          .fitScreen = MenuItem15});
+    followUp = new calimbra::followup::FollowUpEntry(this);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

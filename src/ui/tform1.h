@@ -20,6 +20,9 @@ class TShape;
 namespace calimbra::display {
 class DisplayControl;
 }
+namespace calimbra::followup {
+class FollowUpEntry;
+}
 
 // The main window: a view of the game. It holds its controls, each a member
 // named by its component name and built from the window's design
@@ -140,6 +143,8 @@ public:
     QAction *MenuItem11 = nullptr; // the title item
     // Answers the "Affichage" entries: place, size, backdrop and drag.
     calimbra::display::DisplayControl *display = nullptr;
+    // "Suivi des élèves…" of the "Fichier" menu.
+    calimbra::followup::FollowUpEntry *followUp = nullptr;
 
     // ---- game/: level set-up and round flow ----
     void leniveau();

@@ -18,6 +18,9 @@ desktop=$share/applications/$id.desktop
 metainfo=$share/metainfo/$id.metainfo.xml
 
 [ -x "$prefix/bin/calimbra" ] || fault "bin/calimbra missing or not executable"
+# The follow-up module lies where the program looks for it: lib*/calimbra/.
+find "$prefix" -path "$prefix/lib*/calimbra/calimbra_followup.so" | grep -q . \
+    || fault "the follow-up module calimbra_followup.so is not installed in lib/.../calimbra/"
 [ -s "$share/icons/hicolor/scalable/apps/$id.svg" ] || fault "scalable icon missing"
 [ -s "$share/man/man6/calimbra.6.gz" ] || [ -s "$share/man/man6/calimbra.6" ] || fault "man page missing from man6"
 

@@ -153,7 +153,7 @@ void TestWindow::menuBarHoldsEveryEntry()
         file << a->text();
     QCOMPARE(file, (QStringList{QStringLiteral("Niveau précédent"), QStringLiteral("Niveau suivant"),
                                 QStringLiteral("Changer de joueur"), QStringLiteral("Affichage"),
-                                QStringLiteral("Quitter")}));
+                                QStringLiteral("Suivi des élèves…"), QStringLiteral("Quitter")}));
     // "Affichage": two checkable entries, off at start, and the three sizes,
     // one checked at a time, "Normale" at start.
     QVERIFY(form.MenuItem8->menuAction()->isEnabled());

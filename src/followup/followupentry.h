@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QDialog;
+class TForm1;
+
+namespace calimbra::followup {
+
+// The entry "Suivi des élèves…" of the main window's "Fichier" menu. It is
+// enabled on the player choice and on the waiting screen only: greyed while a
+// round runs, on the end-of-round panel and in the learning mode (decided
+// each time the menu opens, and again when it is chosen). It opens the
+// follow-up window, modal to the main window, from the follow-up module,
+// loaded the first time and kept for the rest of the run.
+class FollowUpEntry : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FollowUpEntry(TForm1 *form);
+
+    QAction *action() const { return m_action; }
+
+    // The follow-up may open in the form's present screen.
+    static bool allowed(const TForm1 &form);
+
+    // The window, made from the module; nullptr (after a message) when the
+    // module cannot be loaded. The caller owns it.
+    QDialog *makeWindow();
+
+    // The entry's command: the window, shown modal until it is closed.
+    void open();
+
+    // The folders searched for the module, in order: beside the program (the
+    // build tree), then the program's private library folder.
+    static QStringList moduleFolders();
+    // Tests that are not beside the module name its folder.
+    static void setModuleFolders(const QStringList &folders);
+
+private:
+    TForm1 *m_form;
+    QAction *m_action;
+};
+
+} // namespace calimbra::followup
