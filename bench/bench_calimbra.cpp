@@ -16,6 +16,11 @@
 //                           the spoken texts prepared ahead (warm) and not
 //                           (cold); needs a sound device (bench/run starts a
 //                           PulseAudio server with a null sink)
+//   bench_calimbra paint    a click on a ball with its repaint, painted and
+//                           flushed to the X server and the server synced:
+//                           what the child waits for. Run on a real X server
+//                           (Xvfb); at QT_SCALE_FACTOR=2 the figure is
+//                           click_paint_2x_us.
 //   bench_calimbra followup the follow-up window: a class of 30 players of
 //                           1,000 rounds each read and its table shown; one
 //                           child of 100,000 rounds read and its chart's
@@ -23,7 +28,8 @@
 //
 // Every figure is printed as "BENCH <name> <value>". The program makes its
 // own temporary home folder before anything reads HOME, so it never touches
-// a real player's file. Run it offscreen (QT_QPA_PLATFORM=offscreen).
+// a real player's file. Run it offscreen (QT_QPA_PLATFORM=offscreen), except
+// "paint".
 
 #include "app/application.h"
 #include "followup/followupwindow.h"
@@ -46,6 +52,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -173,19 +180,26 @@ void benchFiles()
             std::exit(1);
         }
 
-        // Saving: enregistrer (the safe save, synced, then the reload),
-        // against writing and syncing the same bytes.
-        std::vector<double> save, rawSave;
+        // Saving: the save of enregistrer (the file's bytes made from the
+        // player record, written safely and synced, the record updated),
+        // against writing and syncing the same bytes. Apart, as information:
+        // enregistrer as a whole, which also shows the list again.
+        std::vector<double> save, rawSave, saveShown;
         const QString line = resultLine(QDate(2026, 3, 14), 5, 0, 7, 12);
+        Player &player = form.game().player;
         for (int i = 0; i < reps; ++i) {
+            const QByteArray saved = savedPlayerFile(player.niveau, player.lineBytes, line);
+            rawSave.push_back(elapsedMs([&] { writeRaw(rawCopy, saved, true); }));
+            save.push_back(elapsedMs([&] {
+                writeFileSafely(path, player.savedFile(line));
+                player.saved(line);
+            }));
             form.game().points = 12;
             form.game().dejaEnregistre = 0;
-            const QByteArray saved = savedPlayerFile(form.game().player.niveau, form.game().player.lineBytes, line);
-            rawSave.push_back(elapsedMs([&] { writeRaw(rawCopy, saved, true); }));
-            save.push_back(elapsedMs([&] { form.enregistrer("Bench", line); }));
+            saveShown.push_back(elapsedMs([&] { form.enregistrer("Bench", line); }));
             settle();
         }
-        if (!dialogs.errors.isEmpty() || form.ListBox1->count() != results + 3 + reps) {
+        if (!dialogs.errors.isEmpty() || form.ListBox1->count() != results + 3 + 2 * reps) {
             std::fprintf(stderr, "save of %d results went wrong\n", results);
             std::exit(1);
         }
@@ -198,6 +212,7 @@ void benchFiles()
         figure("save" + name + "_ms", median(save), 2);
         figure("save" + name + "_raw_ms", median(rawSave), 2);
         figure("save" + name + "_ratio", median(save) / median(rawSave), 2);
+        figure("save" + name + "_shown_ms", median(saveShown), 2);
 
         if (results == 10000) {
             // The save with the player's lock (taking it, reading the file
@@ -366,6 +381,80 @@ void benchInput()
     }
     figure("click_us", click, 1);
     figure("key_us", key, 1);
+}
+
+// ---- paint ----
+
+// Counts the paint events its watched objects receive.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Median microseconds from sending a ball's press and release to the end of
+// the repaint they cause: the window's update request handled (the changed
+// controls painted into the backing store and flushed to the X server) and a
+// round trip to the server, which has then drawn the frame.
+void benchPaint()
+{
+    DialogRecorder dialogs;
+    TForm1 form;
+    form.show();
+    settle();
+    choosePlayer(form, 2);
+    form.BitBtn1Click();
+    form.commenceClick();
+    form.Timer2->stop();
+    for (int i = 0; i < 20; ++i) {
+        settle();
+        QGuiApplication::sync();
+    }
+    if (form.game().activite != u"representer" || !form.game().boulesMobiles) {
+        std::fprintf(stderr, "level 2 is not a \"representer\" exercise\n");
+        std::exit(1);
+    }
+    PaintCounter counter;
+    for (int i = 1; i <= 10; ++i)
+        form.ball(i)->installEventFilter(&counter);
+    std::vector<double> times;
+    for (int i = 0; i < 1000; ++i) {
+        TImage *ball = form.ball(1 + i % 10);
+        counter.paints = 0;
+        const QString mark = ball->hint();
+        const QPointF local(ball->width() / 2.0, ball->height() / 2.0);
+        const QPointF scene = ball->mapTo(&form, local);
+        const QPointF global = ball->mapToGlobal(local);
+        QMouseEvent press(QEvent::MouseButtonPress, local, scene, global, Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, scene, global, Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        times.push_back(1000.0 * elapsedMs([&] {
+            QCoreApplication::sendEvent(ball, &press);
+            QCoreApplication::sendEvent(ball, &release);
+            QCoreApplication::sendPostedEvents();
+            QGuiApplication::sync();
+        }));
+        if (counter.paints == 0) {
+            std::fprintf(stderr, "a click on ball %d was not repainted in time\n", 1 + i % 10);
+            std::exit(1);
+        }
+        if (ball->hint() == mark) {
+            std::fprintf(stderr, "a click on ball %d moved nothing\n", 1 + i % 10);
+            std::exit(1);
+        }
+        settle();
+    }
+    const bool doubled = form.devicePixelRatioF() > 1.5;
+    figure(doubled ? "click_paint_2x_us" : "click_paint_us", median(times), 1);
 }
 
 // ---- clock ----
@@ -557,10 +646,12 @@ int main(int argc, char *argv[])
         benchClock();
     else if (mode == "voice")
         benchVoice();
+    else if (mode == "paint")
+        benchPaint();
     else if (mode == "followup")
         benchFollowUp();
     else {
-        std::fprintf(stderr, "usage: %s files|roster|input|clock|voice|followup\n", argv[0]);
+        std::fprintf(stderr, "usage: %s files|roster|input|clock|voice|paint|followup\n", argv[0]);
         return 2;
     }
     return 0;

@@ -1,14 +1,24 @@
-// Start-up time and peak memory of two programs, run in turn several times.
+// Start-up time and peak memory of a program against baselines, run in
+// rounds several times.
 //
-//   bench_startup RUNS PROGRAM BASELINE
+//   bench_startup RUNS PROGRAM NAME=BASELINE...
 //
-// Each run forks and executes the program with the environment it was given
+// Each run forks and executes a program with the environment it was given
 // (CALIMBRA_BENCH_FIRST_FRAME must be set, and a display): the time is taken
 // on CLOCK_MONOTONIC just before the fork and compared with the
 // "first-frame" time the program prints once its first frame is painted; the
 // peak resident memory is the child's ru_maxrss from wait4. One run of each
-// warms the caches and is not counted; then the two alternate, so both see
-// the same machine. Prints the medians and their ratios as BENCH lines.
+// warms the caches and is not counted. Then every round runs the program and
+// each baseline once, the program first in even rounds and last in odd ones,
+// so that neither side always meets the caches (or a burst of load) first.
+// A round gives one ratio per baseline; the figure is the median of those
+// ratios, printed with their minimum and maximum:
+//
+//   BENCH NAME_ratio <median> min <min> max <max>      start-up time
+//   BENCH rss_ratio / rss_NAME_ratio ...               peak memory
+//
+// (the first baseline's peak-memory ratio is "rss_ratio"; a baseline named
+// "startup" gives "startup_ratio").
 
 #include <algorithm>
 #include <cstdio>
@@ -27,7 +37,7 @@ namespace {
 struct Run
 {
     double ms = 0;
-    long maxrssKb = 0;
+    double maxrssKb = 0;
 };
 
 double now()
@@ -72,50 +82,86 @@ Run runOnce(const char *program)
         std::exit(1);
     }
     const double frame = std::strtod(text.c_str() + at + std::strlen("first-frame "), nullptr);
-    return {(frame - start) * 1000.0, usage.ru_maxrss};
+    return {(frame - start) * 1000.0, double(usage.ru_maxrss)};
 }
 
-template <typename T>
-T median(std::vector<T> v)
+double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+void ratioLine(const std::string &name, const std::vector<double> &ratios)
+{
+    const auto [lo, hi] = std::minmax_element(ratios.begin(), ratios.end());
+    std::printf("BENCH %s %.2f min %.2f max %.2f\n", name.c_str(), median(ratios), *lo, *hi);
+}
+
+struct Baseline
+{
+    std::string name;
+    const char *program;
+    std::vector<double> ms, kb, timeRatios, memoryRatios;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s RUNS PROGRAM BASELINE\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s RUNS PROGRAM NAME=BASELINE...\n", argv[0]);
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
     const char *program = argv[2];
-    const char *baseline = argv[3];
+    std::vector<Baseline> baselines;
+    for (int i = 3; i < argc; ++i) {
+        const char *eq = std::strchr(argv[i], '=');
+        if (!eq) {
+            std::fprintf(stderr, "a baseline is NAME=PROGRAM: %s\n", argv[i]);
+            return 2;
+        }
+        baselines.push_back({std::string(argv[i], std::size_t(eq - argv[i])), eq + 1, {}, {}, {}, {}});
+    }
 
     runOnce(program);
-    runOnce(baseline);
-    std::vector<double> programMs, baselineMs;
-    std::vector<long> programKb, baselineKb;
+    for (const Baseline &b : baselines)
+        runOnce(b.program);
+    std::vector<double> programMs, programKb;
     for (int i = 0; i < runs; ++i) {
-        const Run b = runOnce(baseline);
-        const Run p = runOnce(program);
-        baselineMs.push_back(b.ms);
-        baselineKb.push_back(b.maxrssKb);
+        const bool programFirst = i % 2 == 0;
+        Run p;
+        if (programFirst)
+            p = runOnce(program);
+        std::vector<Run> got(baselines.size());
+        for (std::size_t k = 0; k < baselines.size(); ++k)
+            got[k] = runOnce(baselines[k].program);
+        if (!programFirst)
+            p = runOnce(program);
         programMs.push_back(p.ms);
         programKb.push_back(p.maxrssKb);
-        std::fprintf(stderr, "  run %2d: program %7.1f ms %7ld KB   baseline %7.1f ms %7ld KB\n",
-                     i + 1, p.ms, p.maxrssKb, b.ms, b.maxrssKb);
+        std::fprintf(stderr, "  round %2d (%s first): program %7.1f ms %7.0f KB", i + 1,
+                     programFirst ? "program" : "baselines", p.ms, p.maxrssKb);
+        for (std::size_t k = 0; k < baselines.size(); ++k) {
+            Baseline &b = baselines[k];
+            b.ms.push_back(got[k].ms);
+            b.kb.push_back(got[k].maxrssKb);
+            b.timeRatios.push_back(p.ms / got[k].ms);
+            b.memoryRatios.push_back(p.maxrssKb / got[k].maxrssKb);
+            std::fprintf(stderr, "   %s %7.1f ms %7.0f KB", b.name.c_str(), got[k].ms, got[k].maxrssKb);
+        }
+        std::fprintf(stderr, "\n");
     }
-    const double pMs = median(programMs), bMs = median(baselineMs);
-    const long pKb = median(programKb), bKb = median(baselineKb);
-    std::printf("BENCH startup_ms %.1f\n", pMs);
-    std::printf("BENCH startup_baseline_ms %.1f\n", bMs);
-    std::printf("BENCH startup_ratio %.2f\n", pMs / bMs);
-    std::printf("BENCH rss_kb %ld\n", pKb);
-    std::printf("BENCH rss_baseline_kb %ld\n", bKb);
-    std::printf("BENCH rss_ratio %.2f\n", double(pKb) / double(bKb));
+    std::printf("BENCH startup_ms %.1f\n", median(programMs));
+    std::printf("BENCH rss_kb %.0f\n", median(programKb));
+    for (std::size_t k = 0; k < baselines.size(); ++k) {
+        const Baseline &b = baselines[k];
+        std::printf("BENCH %s_baseline_ms %.1f\n", b.name.c_str(), median(b.ms));
+        ratioLine(b.name + "_ratio", b.timeRatios);
+        const std::string rss = k == 0 ? std::string("rss") : "rss_" + b.name;
+        std::printf("BENCH %s_baseline_kb %.0f\n", rss.c_str(), median(b.kb));
+        ratioLine(rss + "_ratio", b.memoryRatios);
+    }
     return 0;
 }

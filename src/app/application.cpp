@@ -1,36 +1,30 @@
 #include "app/application.h"
 
+#include "ui/applicationstyle.h"
+#include "ui/bakedpicture.h"
 #include "ui/dialogs.h"
 
 #include <QIcon>
 #include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QPainter>
 #include <QPixmap>
 #include <QTranslator>
-#include <QStyleFactory>
-#include <QSvgRenderer>
 #include <QWidget>
 
 namespace {
 
-// The window icon, drawn once from the program's picture at the sizes window
-// managers show. A scalable icon would load the SVG icon plugin and be drawn
-// again at every size the display asks for (up to 128 px) before the window
-// could show its first frame; desktops take the large icons from the
-// installed launcher.
-QIcon drawnWindowIcon()
+// The window icon at the sizes window managers show, baked at build time: a
+// scalable icon would load the SVG icon plugin and be drawn again at every
+// size the display asks for (up to 128 px) before the window could show its
+// first frame; desktops take the large icons from the installed launcher.
+QIcon bakedWindowIcon()
 {
-    QSvgRenderer picture(QStringLiteral(":/pictures/icon.svg"));
     QIcon icon;
     for (const int side : {16, 32, 48, 64}) {
-        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        picture.render(&painter);
-        painter.end();
-        icon.addPixmap(QPixmap::fromImage(image));
+        const QImage image = calimbra::baked::read(QStringLiteral(":/baked/icon-%1.cbp").arg(side));
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
@@ -40,11 +34,11 @@ QIcon drawnWindowIcon()
 CalimbraApplication::CalimbraApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationDisplayName(QStringLiteral("Calimbra"));
-    setWindowIcon(drawnWindowIcon());
+    setWindowIcon(bakedWindowIcon());
     setDesktopFileName(QStringLiteral("org.example.Calimbra"));   // the installed launcher
     installFrenchTranslations(this);
     // One look on every desktop, and one that honours the controls' colours.
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setStyle(new ApplicationStyle);
 }
 
 bool CalimbraApplication::notify(QObject *receiver, QEvent *event)

@@ -111,7 +111,7 @@ QString Game::roundVerdict() const
 
 void Game::draw(qint64 lowest, int max)
 {
-    nombre = drawNumber(nombre, nombrePrecedent, lowest, max, tops, [this] { return randomDozen(m_random); });
+    nombre = drawNumber(nombre, nombrePrecedent, lowest, max, tops.count(), [this] { return randomDozen(m_random); });
     nombrePrecedent = nombre;
 }
 

@@ -2,6 +2,7 @@
 
 #include "abacus/abacus.h"
 #include "game/colours.h"
+#include "game/periodcounter.h"
 #include "players/player.h"
 
 #include <QDate>
@@ -35,7 +36,9 @@ public:
     int compteurTemps = 0;      // ticks of the round clock; the round ends at ticksPerRound
     int compteurAttente = 0;    // ticks of the pause after a right answer; next exercise at pauseTicks
     bool pausing = false;       // a right answer's pause is under way; it belongs to its round
-    qint64 tops = 0;            // ticks of the 456 ms clock since start-up; 64 bits: never overflows
+    // periods of 456 ms since start-up, read from the monotonic clock when a
+    // number is drawn; 64 bits: never overflows
+    PeriodCounter tops{topsPeriodMs};
     int reponseValidee = 0;     // 1 once the current exercise was scored
     int dejaEnregistre = 0;     // 1 once the current round went through the save
     int modeApprentissage = 0;  // 1 while the learning mode is on
@@ -43,6 +46,7 @@ public:
     quint32 frame = verdict::none;   // the verdict shown by the frame behind the abacus
 
     static constexpr int pauseTicks = 5;
+    static constexpr int topsPeriodMs = 456;
 
     // Seeds the draw's generator; called once at start-up with the clock.
     void seedRandom(quint32 seed) { m_random.seed(seed); }

@@ -1,5 +1,5 @@
 // Round flow: the screens (player choice, waiting, playing, round over), the
-// three timers and the round commands of the menu. A round is exactly 100
+// two round timers and the round commands of the menu. A round is exactly 100
 // ticks of Timer2: it is started only by "Commencer", after the level set-up
 // has put the tick count to 0, and every other way to a new screen stops it.
 
@@ -65,11 +65,6 @@ void TForm1::proposer()
     if (activite == u"representer")
         aRepresenter(m_game.nombreMin, m_game.nombreMax);
     m_game.reponseValidee = 0;
-}
-
-void TForm1::Timer1Timer()
-{
-    ++m_game.tops;
 }
 
 // One tick of the round clock. The 100th ends the round: both round timers

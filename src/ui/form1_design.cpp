@@ -425,9 +425,6 @@ void TForm1::buildDesign()
     MenuItem11->setObjectName(QStringLiteral("MenuItem11"));
 
     // The timers.
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(456);
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setTimerType(Qt::PreciseTimer);   // a round is exactly 100 ticks long

@@ -29,7 +29,6 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     installAccessAids(*this);
     calimbra::dialogs::setOwner(this);
     guarded([this] { FormCreate(); });
-    Timer1->start();
 }
 
 // The controls are destroyed after this class's part of the object: a focus
@@ -121,7 +120,6 @@ void TForm1::bindEvents()
         Shape1->setAccessibleName(QStringLiteral("Cadre de la réponse : ") + verdict);
     });
 
-    bind(Timer1, &QTimer::timeout, &TForm1::Timer1Timer);
     bind(Timer2, &QTimer::timeout, &TForm1::Timer2Timer);
     bind(Timer3, &QTimer::timeout, &TForm1::Timer3Timer);
 

@@ -124,8 +124,8 @@ public:
     TListBox *ListBox1 = nullptr;
     TListBox *ListBox2 = nullptr;
     QPushButton *Button11 = nullptr;
-    // without a place on screen
-    QTimer *Timer1 = nullptr;
+    // without a place on screen (the periods counted since start-up, tops,
+    // come from the game's clock, without a timer)
     QTimer *Timer2 = nullptr;
     QTimer *Timer3 = nullptr;
     // the menu bar MainMenu1
@@ -158,7 +158,6 @@ public:
     void jouer();
     void commenceClick();
     void proposer();
-    void Timer1Timer();
     void Timer2Timer();
     void Timer3Timer();
     void BitBtn1Click();

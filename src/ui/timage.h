@@ -4,9 +4,11 @@
 #include <QFont>
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <vector>
 
-class QSvgRenderer;
+class QPainter;
 
 // The drawing surface of a picture control: a bitmap of the control's size.
 // A rectangle given by its corners (x1, y1) and (x2, y2) covers the pixels
@@ -14,10 +16,16 @@ class QSvgRenderer;
 // order); nothing is drawn when x1 == x2 or y1 == y2. Its outline takes the
 // outermost penWidth pixels of that area, the rest is filled with the brush
 // unless the brush is clear. Text is placed by its top-left corner.
+//
+// What is drawn is kept as well as its pixels: when the surface is needed at
+// another device pixel ratio (the window moved to a screen of another scale,
+// or was scaled after the first drawing), it is drawn again at that ratio, so
+// the text and shapes stay sharp at every scale. A drawing that covers the
+// whole surface with opaque colours makes everything before it forgotten.
 class TCanvas
 {
 public:
-    explicit TCanvas(QImage *image) : m_image(image) {}
+    TCanvas(QSize size, qreal ratio);
 
     QColor brushColor = Qt::white;
     bool brushClear = false;
@@ -31,13 +39,25 @@ public:
     int textWidth(const QString &text) const;
     int textHeight(const QString &text) const;
 
+    // The surface at `ratio` device pixels per logical pixel.
+    const QImage &imageAt(qreal ratio);
+    const QImage &image() const { return m_image; }
+    // How many drawings the surface is made of (its history, as kept).
+    std::size_t drawings() const { return m_drawings.size(); }
+
 private:
-    QImage *m_image;
+    using Drawing = std::function<void(QPainter &)>;
+    void draw(Drawing drawing, bool coversAll);
+
+    QSize m_size;
+    QImage m_image;
+    std::vector<Drawing> m_drawings;
 };
 
 // A picture control: draws its picture (an SVG of the program's resources) at
 // its top-left corner at the picture's own size, or its drawing surface once
-// something was drawn on it. It carries an integer Tag and a hint text shown
+// something was drawn on it. The picture comes from PictureCache: rendered
+// once for each scale it is shown at, then copied. It carries an integer Tag and a hint text shown
 // as its tooltip, and emits clicked() for a left click released inside it.
 class TImage : public QWidget
 {
@@ -60,10 +80,11 @@ public:
     void setPicture(const QString &resource);
     QString picture() const { return m_picture; }
 
-    // The drawing surface, created at the control's size on first use, with
-    // the control's device pixel ratio (1 unless the window is scaled).
+    // The drawing surface, created at the control's size on first use.
     TCanvas &canvas();
-    const QImage *surface() const { return m_surface.get(); }
+    // Its pixels at the control's device pixel ratio (1 unless the window is
+    // scaled); null before anything was drawn.
+    const QImage *surface() const;
 
 signals:
     void clicked();
@@ -78,6 +99,5 @@ private:
     QString m_hint;
     QString m_picture;
     bool m_pressed = false;
-    std::unique_ptr<QImage> m_surface;
     std::unique_ptr<TCanvas> m_canvas;
 };

@@ -9,6 +9,7 @@
 #include "players/playerfile.h"
 
 #include "common/abacusplaces.h"
+#include "common/manualclock.h"
 
 #include <QSet>
 #include <QtTest>
@@ -127,7 +128,7 @@ QStringList describe(const Game &g)
       << QStringLiteral("nombreMax %1").arg(g.nombreMax) << QStringLiteral("nombre %1").arg(g.nombre)
       << QStringLiteral("nombrePrecedent %1").arg(g.nombrePrecedent) << QStringLiteral("points %1").arg(g.points)
       << QStringLiteral("compteurTemps %1").arg(g.compteurTemps)
-      << QStringLiteral("compteurAttente %1").arg(g.compteurAttente) << QStringLiteral("tops %1").arg(g.tops)
+      << QStringLiteral("compteurAttente %1").arg(g.compteurAttente) << QStringLiteral("tops %1").arg(g.tops.count())
       << QStringLiteral("reponseValidee %1").arg(g.reponseValidee)
       << QStringLiteral("dejaEnregistre %1").arg(g.dejaEnregistre)
       << QStringLiteral("modeApprentissage %1").arg(g.modeApprentissage)
@@ -712,7 +713,7 @@ void TestModel::exercisesDrawInRangeAndNeverRepeat()
         game.abacus.click(8);
         game.abacus.click(quinte);
         const int previous = game.nombre;
-        game.tops += i % 3;
+        game.tops.set(game.tops.count() + i % 3);
 
         start(game, activity, min, max);
 
@@ -776,7 +777,9 @@ void TestModel::refusedRangeChangesNothingInTheGame()
     // The opposite of what the exercise would set.
     game.boulesMobiles = activity != u"representer";
     game.points = 2;
-    game.tops = 5;
+    // A stopped clock: the twins' draws read the same tops.
+    game.tops = PeriodCounter(Game::topsPeriodMs, std::make_shared<ManualClock>());
+    game.tops.set(5);
     const Game twin = game;
 
     QVERIFY_THROWS_EXCEPTION(Failure, start(game, activity, min, max));

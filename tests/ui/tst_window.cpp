@@ -185,8 +185,10 @@ void TestWindow::menuBarHoldsEveryEntry()
 void TestWindow::timersAreSetUp()
 {
     TForm1 form;
-    QVERIFY(form.Timer1->isActive());
-    QCOMPARE(form.Timer1->interval(), 456);
+    // Nothing wakes the program while it waits for a player.
+    for (const QTimer *timer : form.findChildren<QTimer *>())
+        QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
+    QCOMPARE(form.game().tops.periodMs(), 456);
     QVERIFY(!form.Timer2->isActive());
     QCOMPARE(form.Timer2->timerType(), Qt::PreciseTimer);
     QVERIFY(!form.Timer3->isActive());

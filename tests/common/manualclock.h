@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/periodcounter.h"
+
+#include <memory>
+
+// A monotonic clock that moves only when told to.
+class ManualClock : public calimbra::MonotonicClock
+{
+public:
+    qint64 nanoseconds() const override { return now; }
+    void advanceMs(qint64 ms) { now += ms * 1000000; }
+
+    qint64 now = 1000000000;
+};
