@@ -73,7 +73,6 @@ struct Window
 
     Window()
     {
-        form.Timer1->stop();
         form.display->showWindow();   // as the program shows it
         shownForm = &form;
     }

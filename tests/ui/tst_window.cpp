@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -185,9 +187,14 @@ void TestWindow::menuBarHoldsEveryEntry()
 void TestWindow::timersAreSetUp()
 {
     TForm1 form;
-    // Nothing wakes the program while it waits for a player.
-    for (const QTimer *timer : form.findChildren<QTimer *>())
-        QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
+    // Nothing wakes the program while it waits for a player: the single
+    // shots that settle the window after its construction are done at once,
+    // and no timer keeps running.
+    const auto noneActive = [&form] {
+        const QList<QTimer *> timers = form.findChildren<QTimer *>();
+        return std::none_of(timers.begin(), timers.end(), [](const QTimer *t) { return t->isActive(); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(noneActive(), 1000);
     QCOMPARE(form.game().tops.periodMs(), 456);
     QVERIFY(!form.Timer2->isActive());
     QCOMPARE(form.Timer2->timerType(), Qt::PreciseTimer);
