@@ -5,6 +5,8 @@
 #include "ui/timage.h"
 #include "ui/tform1.h"
 
+#include "calimbra/version.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 
@@ -35,7 +37,9 @@ void TForm1::MenuItem2Click()
 {
     dialogs::message(QStringLiteral("Calimbra, le boulier pour apprendre à lire et à construire "
                                     "les nombres jusqu'à 10, par l'équipe Calimbra (2026).\n\r"
-                                    "Contact : calimbra@example.org"));
+                                    "Contact : calimbra@example.org\n\r"
+                                    "Version ")
+                     + QLatin1String(version));
 }
 
 // "Quitter" of the menu: the round under way is saved first.

@@ -23,7 +23,7 @@ private slots:
         dialogs.clear();
     }
 
-    void aboutShowsTwoLines();
+    void aboutShowsTextContactAndVersion();
     void informationChangesNothing();
     void ballsTellTheirNumberAndState();
     void verdictFrameTellsItsVerdict();
@@ -33,17 +33,18 @@ private:
     DialogRecorder dialogs;
 };
 
-void TestStartup::aboutShowsTwoLines()
+void TestStartup::aboutShowsTextContactAndVersion()
 {
     TForm1 form;
     form.MenuItem2Click();
     QCOMPARE(dialogs.messages.size(), 1);
     const QStringList lines = dialogs.messages.first().split(QStringLiteral("\n\r"));
-    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.size(), 3);
     QVERIFY(lines[0].contains(QStringLiteral("Calimbra")));
     QVERIFY(lines[0].contains(QStringLiteral("2026")));
     QVERIFY(lines[0].contains(QStringLiteral("par l'équipe Calimbra")));
     QVERIFY(lines[1].contains(QLatin1Char('@')));
+    QCOMPARE(lines[2], QStringLiteral("Version " CALIMBRA_EXPECTED_VERSION));
 }
 
 void TestStartup::informationChangesNothing()
