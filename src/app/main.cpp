@@ -3,6 +3,7 @@
 #include "app/firstframe.h"
 #include "app/folderreport.h"
 #include "app/sessionend.h"
+#include "calimbra/version.h"
 #include "display/displaycontrol.h"
 #include "players/datafolder.h"
 #include "players/paths.h"
@@ -23,7 +24,7 @@ int main(int argc, char *argv[])
     // for every user of the machine).
     QCoreApplication::setOrganizationName(QStringLiteral("Apps_Varnel"));
     QCoreApplication::setApplicationName(QStringLiteral("calimbra"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(CALIMBRA_VERSION));
+    QCoreApplication::setApplicationVersion(QLatin1String(calimbra::version));
 
     // Read before the application object exists: the help and the version
     // need no display.

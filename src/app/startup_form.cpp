@@ -5,6 +5,8 @@
 #include "ui/timage.h"
 #include "ui/tform1.h"
 
+#include "calimbra/version.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 
@@ -36,9 +38,12 @@ void TForm1::MenuItem2Click()
     dialogs::message(QStringLiteral("Calimbra, le boulier pour apprendre à lire et à construire "
                                     "les nombres jusqu'à 10, par l'équipe Calimbra (2026).\n\r"
                                     "Contact : calimbra@example.org\n\r"
-                                    "Au clavier, pour représenter un nombre : flèche gauche, "
-                                    "flèche haut ou + ajoute une boule ; flèche droite, flèche bas "
-                                    "ou − en retire une ; Entrée vérifie, comme le pouce."));
+                                    "Version ")
+                     + QLatin1String(version)
+                     + QStringLiteral("\n\r"
+                                      "Au clavier, pour représenter un nombre : flèche gauche, "
+                                      "flèche haut ou + ajoute une boule ; flèche droite, flèche bas "
+                                      "ou − en retire une ; Entrée vérifie, comme le pouce."));
 }
 
 // "Quitter" of the menu: the round under way is saved first.

@@ -23,7 +23,7 @@ private slots:
         dialogs.clear();
     }
 
-    void aboutShowsItsLinesAndTheKeysOfRepresenter();
+    void aboutShowsItsLinesTheVersionAndTheKeysOfRepresenter();
     void informationChangesNothing();
     void ballsTellTheirNumberAndState();
     void verdictFrameTellsItsVerdict();
@@ -33,21 +33,22 @@ private:
     DialogRecorder dialogs;
 };
 
-void TestStartup::aboutShowsItsLinesAndTheKeysOfRepresenter()
+void TestStartup::aboutShowsItsLinesTheVersionAndTheKeysOfRepresenter()
 {
     TForm1 form;
     form.MenuItem2Click();
     QCOMPARE(dialogs.messages.size(), 1);
     const QStringList lines = dialogs.messages.first().split(QStringLiteral("\n\r"));
-    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.size(), 4);
     QVERIFY(lines[0].contains(QStringLiteral("Calimbra")));
     QVERIFY(lines[0].contains(QStringLiteral("2026")));
     QVERIFY(lines[0].contains(QStringLiteral("par l'équipe Calimbra")));
     QVERIFY(lines[1].contains(QLatin1Char('@')));
+    QCOMPARE(lines[2], QStringLiteral("Version " CALIMBRA_EXPECTED_VERSION));
     // The keys of "Représenter", told where a mouse user's instruction stays the same.
     for (const QString &key : {QStringLiteral("flèche gauche"), QStringLiteral("+"), QStringLiteral("−"),
                                QStringLiteral("Entrée")})
-        QVERIFY2(lines[2].contains(key), qPrintable(key));
+        QVERIFY2(lines[3].contains(key), qPrintable(key));
 }
 
 void TestStartup::informationChangesNothing()

@@ -1,9 +1,9 @@
 #!/bin/sh
-# Usage: check_install.sh CMAKE BUILD_DIR APP_ID
+# Usage: check_install.sh CMAKE BUILD_DIR APP_ID VERSION
 # Installs the build into a temporary prefix and checks what a desktop and a
 # software centre will read there. Prints every fault, exits 1 if any.
 set -u
-cmake=$1 build=$2 id=$3
+cmake=$1 build=$2 id=$3 version=$4
 
 prefix=$(mktemp -d) || exit 1
 trap 'rm -rf "$prefix"' EXIT
@@ -60,9 +60,16 @@ if [ -f "$metainfo" ]; then
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
         || fault "metainfo does not launch $id.desktop"
     grep -q '<binary>calimbra</binary>' "$metainfo" || fault "metainfo does not provide binary calimbra"
+    # The newest release of the metainfo is the program's version.
+    released=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n1)
+    [ "$released" = "$version" ] || fault "metainfo's newest release is '$released', the program is $version"
 else
     fault "metainfo $metainfo missing"
 fi
+
+# The installed program says the same version.
+said=$("$prefix/bin/calimbra" --version 2>&1)
+[ "$said" = "Calimbra $version" ] || fault "calimbra --version says '$said', expected 'Calimbra $version'"
 
 if [ "$faults" -ne 0 ]; then
     echo "$faults fault(s)"
