@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using namespace calimbra;
 
@@ -25,16 +26,24 @@ using namespace calimbra;
 // enabled and the caption names the player. On a failure (unreadable file,
 // not a regular file, bad level line) ListBox1 stays empty, the level and the
 // caption are kept, and "Jouer" is disabled: that player cannot be played.
-// Rounds of the former player still pending (their file was locked) are
-// written first; when the file is still locked they are lost, and the
-// message says so.
+// Rounds of the former player still pending (their file was locked, or
+// its write failed) are written first; when that fails again they are lost,
+// and the message or the error dialog says why.
 void TForm1::chargeinfos()
 {
     Player &player = m_game.player;
-    if (!player.pending.isEmpty() && !savePending()) {
-        dialogs::message(QStringLiteral("Les derniers résultats de %1 n'ont pas pu être enregistrés : "
-                                        "sa fiche est occupée par un autre ordinateur.")
-                             .arg(player.joueur));
+    if (!player.pending.isEmpty()) {
+        try {
+            if (!savePending())
+                dialogs::message(QStringLiteral("Les derniers résultats de %1 n'ont pas pu être enregistrés : "
+                                                "sa fiche est occupée par un autre ordinateur.")
+                                     .arg(player.joueur));
+        } catch (const std::exception &e) {
+            // The write failed: its reason is shown, and the next player is
+            // loaded all the same (a broken disk never keeps a class from
+            // changing players).
+            dialogs::reportFailure(e);
+        }
         player.pending.clear();
     }
     ListBox1->clear();
@@ -99,9 +108,11 @@ bool TForm1::savePending()
 // The end of a round with points: the game decides pass or stay, the result
 // line goes to the file, Label4 tells the outcome, centred in Fini, and the
 // points go back to 0. With 0 points nothing of the round changes, but
-// rounds still pending (their save found the file locked) are written. A
-// failed write stops it after the level was raised: Label4 and the points
-// are then left as they were.
+// rounds still pending (their save found the file locked) are written. The
+// round is judged once: when its write fails, the failure is reported, the
+// line is kept for the next save, and the verdict and the points are set all
+// the same, so that closing the window afterwards never raises the level a
+// second time.
 void TForm1::sauveResultat()
 {
     const std::optional<Game::RoundEnd> end = m_game.endRound(QDate::currentDate());
@@ -110,8 +121,10 @@ void TForm1::sauveResultat()
             dialogs::message(busyText(m_game.player.joueur));
         return;
     }
+    const auto judged = qScopeGuard([this, passed = end->passed] {
+        Label4->setCaption(m_game.verdictText(passed));
+        Label4->move((Fini->width() - Label4->width()) / 2, Label4->y());
+        m_game.points = 0;
+    });
     enregistrer(m_game.player.fileName, end->line);
-    Label4->setCaption(m_game.verdictText(end->passed));
-    Label4->move((Fini->width() - Label4->width()) / 2, Label4->y());
-    m_game.points = 0;
 }

@@ -10,13 +10,22 @@ SaveOutcome saveRound(const QByteArray &folder, Player &player, const std::optio
                       std::chrono::milliseconds wait)
 {
     QList<QByteArray> kept;
-    const Rewrite done = rewritePlayerFile(
-        folder, player.fileName,
-        [&](const std::optional<QByteArray> &current) -> std::optional<QByteArray> {
-            kept = player.linesKept(current);
-            return player.savedFile(kept, resultLine);
-        },
-        wait);
+    Rewrite done;
+    try {
+        done = rewritePlayerFile(
+            folder, player.fileName,
+            [&](const std::optional<QByteArray> &current) -> std::optional<QByteArray> {
+                kept = player.linesKept(current);
+                return player.savedFile(kept, resultLine);
+            },
+            wait);
+    } catch (...) {
+        // A write that fails keeps the round, judged once, for the next save
+        // to write, as a busy file does; the failure still reaches the caller.
+        if (resultLine)
+            player.pending.append(*resultLine);
+        throw;
+    }
     if (done == Rewrite::Busy) {
         if (resultLine)
             player.pending.append(*resultLine);

@@ -424,11 +424,13 @@ void TestResults::shortWriteKeepsTheOldFile()
         const QStringList shown = form.ListBox1->items();
         endRound(form, 12);
         QCOMPARE(dialogs.errors, QStringList{systemText(playerFilePath(QStringLiteral("Léa")), EFBIG)});
-        // The steps after the failed write did not happen.
+        // The round was judged once: its verdict shown, its points spent,
+        // its line kept for the next save; the list shows the file as it is.
         QCOMPARE(form.game().player.niveau, 6);
-        QCOMPARE(form.game().points, 12);
+        QCOMPARE(form.game().points, 0);
         QCOMPARE(form.game().dejaEnregistre, 0);
-        QCOMPARE(form.Label4->caption(), QStringLiteral("Tu passes"));
+        QCOMPARE(form.game().player.pending.size(), 1);
+        QCOMPARE(form.Label4->caption(), QStringLiteral("Bravo !\n\rTu passes au niveau 6."));
         QCOMPARE(form.ListBox1->items(), shown);
         return;
     }
@@ -459,7 +461,8 @@ void TestResults::vanishedFolderKeepsNothingBehind()
     endRound(form, 3);
     QCOMPARE(dialogs.errors, QStringList{systemText(playerFilePath(QStringLiteral("Léa")), ENOENT)});
     QCOMPARE(entries(eleves()), QStringList{});
-    QCOMPARE(form.game().points, 3);
+    QCOMPARE(form.game().points, 0);
+    QCOMPARE(form.game().player.pending.size(), 1);
 }
 
 // Another computer saved Léa's round after this one loaded her file: this

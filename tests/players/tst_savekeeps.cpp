@@ -136,10 +136,16 @@ void TestSaveKeeps::fileTheUserMayNotWriteIsRefused()
         QVERIFY(form.game().player.charge);
         endRound(form, 12);
         QCOMPARE(dialogs.errors, QStringList{systemText(lea, EACCES)});
-        // The steps after the failed write did not happen.
+        // The round was judged once: passed, its line kept for the next save.
         QCOMPARE(form.game().player.niveau, 6);
-        QCOMPARE(form.game().points, 12);
-        QCOMPARE(form.game().dejaEnregistre, 0);
+        QCOMPARE(form.game().points, 0);
+        QCOMPARE(form.game().player.pending.size(), 1);
+        QVERIFY(form.Label4->caption().contains(QStringLiteral("Tu passes au niveau 6")));
+        // Closing tries the kept round again and fails again, but never
+        // judges the round a second time.
+        QVERIFY_THROWS_EXCEPTION(std::exception, form.sauveResultat());
+        QCOMPARE(form.game().player.niveau, 6);
+        QCOMPARE(form.game().player.pending.size(), 1);
         return;
     }
 

@@ -497,8 +497,8 @@ void TestBadInput::unwritableDataFolderKeepsEverythingStored()
     const QStringList parentBefore = entries(apps + QStringLiteral("/Eleves"));
     const QByteArray leaBefore = readBytes(lea);
 
-    // The end of a round of 12 points: the error dialog; the level was
-    // raised, the rest of the save did not happen.
+    // The end of a round of 12 points: the error dialog; the round judged
+    // once (level raised, points spent), its line kept for the next save.
     form.BitBtn1Click();
     form.commenceClick();
     form.game().points = 12;
@@ -509,7 +509,8 @@ void TestBadInput::unwritableDataFolderKeepsEverythingStored()
     QVERIFY2(blocked < hangMs, qPrintable(QStringLiteral("blocked %1 ms").arg(blocked)));
     QCOMPARE(dialogs.errors, QStringList{systemText(lea, expectedError)});
     QCOMPARE(form.game().player.niveau, 5);
-    QCOMPARE(form.game().points, 12);
+    QCOMPARE(form.game().points, 0);
+    QCOMPARE(form.game().player.pending.size(), 1);
 
     // Registering a new player: the error dialog, no file.
     form.BitBtn3Click();
