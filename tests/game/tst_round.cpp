@@ -294,7 +294,8 @@ void TestRound::quittingSavesTheRoundUnderWay()
 }
 
 // A round that cannot be saved is not thrown away by closing the window: the
-// error is shown and, when the user goes on, the window stays open.
+// error is shown and, when the user goes on, the window stays open, the
+// round kept, judged once.
 void TestRound::closingStaysOpenWhenTheSaveFails()
 {
     TForm1 form;
@@ -307,7 +308,15 @@ void TestRound::closingStaysOpenWhenTheSaveFails()
     QVERIFY(!form.close());
     QCOMPARE(dialogs.errors.size(), 1);
     QVERIFY(form.isVisible());
-    QCOMPARE(form.game().points, 1);
+    // The round was judged once and its line is kept for the next try.
+    QCOMPARE(form.game().points, 0);
+    QCOMPARE(form.game().player.pending.size(), 1);
+    // Closing again tries the kept line again: the window still stays.
+    QVERIFY(!form.close());
+    QCOMPARE(dialogs.errors.size(), 2);
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.game().player.pending.size(), 1);
+    QCOMPARE(form.game().player.niveau, 3);
 }
 
 // Registering a new player puts "Qui joue ?" back in the combo box while the
