@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-process benchmarks of Calimbra, driven through the window's own
 // handlers as the event loop would call them:
 //

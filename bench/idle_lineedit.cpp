@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The idle baseline: a bare Qt window holding one line edit, which takes the
 // keyboard focus when its window is active. Its text cursor blinks as any
 // focused Qt field's does; that is the least a window waiting for a typed

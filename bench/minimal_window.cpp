@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up baseline: the smallest Qt Widgets program that shows a window
 // of Calimbra's size (999 x 620, borderless, centred), with the same
 // first-frame report as the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second start-up baseline: a Qt Widgets main window of Calimbra's size
 // with the same kinds and numbers of standard controls in the same panels
 // (labels, line edits, push buttons, an editable combo box, two lists,

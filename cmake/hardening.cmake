@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Hardening of the optimised builds (Release, RelWithDebInfo), as Debian builds
 # its packages: fortified libc calls, stack protector, position-independent
 # executable, read-only relocations bound at start-up. Sanitizer and fuzz builds

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two builds of the same commit give the same bytes, wherever the tree and the
 # build folder are: no absolute path of either reaches the objects (debug
 # information, __FILE__ in Qt's assertions), and every time stamp that lands in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target of the player file: any bytes on disk go through the reader, the
 // line splitter and the level parser as a load does, then through the save's
 // rewrite. Each step is checked against a rule computed here independently,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The abacus on the screen: the rods, the balls and the five-ball piece as
 // the game's abacus holds them. The state of each piece is also its hint
 // ("1"/"0" for a ball, "5"/"0" for the five-ball piece) and what a screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where the pieces of the abacus sit. Only the Left of a piece ever changes;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning mode: free practice on any abacus kind, without a player, a
 // clock or points. The kind chosen is kept from one visit to the next.
 

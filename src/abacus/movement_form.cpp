@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ball movement: a click sends a ball, with every ball in its way, to the
 // other side of the rod. A move changes only the places and marks of the
 // pieces: no label, no colour, nothing else of the game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/folderreport.h"
 
 #include "players/datafolder.h"

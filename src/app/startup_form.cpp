@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, closing and the menu commands outside the round.
 
 #include "ui/controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "display/displaycontrol.h"
 
 #include "display/backdrop.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three activities and the learning panel's activity buttons. Each
 // activity opens a new exercise: the verdict goes back to white, the answer
 // control of the activity is shown and the others hidden, and a number is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answer entry, judging and points. Every change of the typed answer and
 // every click of the thumb is judged by the game at once and shown as the
 // colour of the frame Shape1; validation scores exactly when the verdict is

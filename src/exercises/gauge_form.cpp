@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time gauge and the score, drawn on the surface of the picture "gauge".
 
 #include "game/colours.h"

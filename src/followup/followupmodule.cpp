@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one entry point of the follow-up module, which the program loads on
 // first use (followupentry_form.cpp): everything else stays inside it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Level set-up: turns the player's level into a ready game screen.
 
 #include "game/colours.h"

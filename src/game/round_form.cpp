@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Round flow: the screens (player choice, waiting, playing, round over), the
 // two round timers and the round commands of the menu. A round is exactly 100
 // ticks of Timer2: it is started only by "Commencer", after the level set-up

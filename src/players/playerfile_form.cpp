@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a player, saving a round's result. The name travels from the
 // player list to the game's player record; the level and the lines travel
 // from the file to that record, and from the record to the screen and back

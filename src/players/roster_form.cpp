@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The roster of players and registration.
 
 #include "players/paths.h"

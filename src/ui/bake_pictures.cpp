@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time tool: renders pictures of the program's resources into baked
 // pictures (see bakedpicture.h), so that the program shows them at start-up
 // without rendering an SVG.

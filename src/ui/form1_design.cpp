@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design of the main window: every control with its parent, place, size,
 // text, colours, font, start state, Tag and picture, in creation order (later
 // controls of a parent lie over earlier ones), then the menu bar, the timers

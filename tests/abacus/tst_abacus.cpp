@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The abacus at rest and the standard display of 0..10 in each kind: every
 // piece's place and state mark, read back from the pictures themselves.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning mode: entering and leaving it, the kind buttons, and that
 // nothing is ever scored there.
 

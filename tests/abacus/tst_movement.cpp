@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ball movement: a click sends the ball, with every ball in its way, to the
 // other side of the rod, on each abacus kind; nothing moves while the balls
 // are fixed or while the end-of-round panel or "Commencer" is shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object itself: it needs a process of its own, since a
 // process holds one application.
 

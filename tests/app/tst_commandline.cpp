@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: what each set of arguments asks for, the French help
 // and errors, and the real program's output and exit status; a data folder
 // that cannot be made is named at start-up and the program still starts.

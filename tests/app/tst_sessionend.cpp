@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of the program from outside: SIGTERM (log-out, shutdown) or SIGHUP
 // during a round saves the round once, as closing the window does, and the
 // program then ends normally. A child process runs the window with the

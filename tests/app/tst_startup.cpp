@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and the menu commands outside the round; what a screen reader is
 // told of the abacus; Qt's own texts in French.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The Left of ball i (index i - 1) in its two places, as the abacus is drawn:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The draw of a number: its range, the rule against repeating the previous
 // number, the formula (r + tops) mod (max + 1), the refusal of ranges it could
 // never satisfy, and the rules of "lire2".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model without a window: the abacus and its pieces, the player record
 // and its file, and the game's levels, rounds, exercises, validation and
 // learning mode.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The count of periods since start-up (tops), read from a clock: whole
 // periods only, the same count within a period, the count set and going on,
 // shared by copies; the system's clock really is monotonic and advances.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player file's rules without the window: its lines (as bytes and as
 // shown), its level line, the result line and its date, the existence test,
 // and the all-or-nothing write with its save folder.

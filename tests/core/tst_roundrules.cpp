@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of what comes between rounds, on the model alone: the verdict of
 // a round (0 points included), the pause that ends with its round, the level
 // commands at the bounds, who can play, and what each activity shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pure rules, each as a table: what a click moves, how a number splits
 // over the two groups, what every level sets up, the round clock's pace, and
 // how a typed answer, a ball placement and a typed key are judged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Affichage" choices on a real window: where it is shown and at which
 // size, the full-screen backdrop, the drag, and the choices remembered
 // between runs. Two offscreen screens side by side: a classroom screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Grande" on a 1920 x 1080 screen: Qt draws the whole window 1.5 times
 // larger, pictures and text at that size, from the program's first window on.
 // A process of its own: Qt takes the factor only before any window exists.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full-screen backdrop and the drag on a real X server: Xvfb, with clicks
 // and key presses sent by xdotool through the server itself, as a mouse and
 // keyboard would. Below everything lies a "desktop" window of the test's

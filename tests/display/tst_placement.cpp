@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rule that places the main window and picks the factor it is drawn at,
 // and the remembered display choices, without a window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three activities and the learning panel's activity buttons: what each
 // exercise shows and hides, the numbers it draws, the split display of
 // "lire2", the focus, and a range refused before anything changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answer entry and checking: the verdict of every change of the typed text,
 // the key filter, validation (once per exercise, the empty field, the red
 // field), the thumb and the count of active balls, and the learning mode.

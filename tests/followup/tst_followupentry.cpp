@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Suivi des élèves…" in the main window's "Fichier" menu: where it may be
 // chosen, and the window it opens from the module, modal to the main window.
 

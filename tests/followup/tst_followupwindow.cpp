@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The follow-up window on a small class of real files: the table and its
 // sorting, a child's chart (values and colours), the exports (CSV bytes, a
 // PDF that pdfinfo opens), and a data folder left exactly as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The follow-up's reading of the player files: result lines, a class of real
 // files, the bars of a chart and the CSV of the class. Links the core only.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a child meets between rounds, driven through the real handlers in the
 // order a child goes: the end-of-round panel after 0 points, the level
 // commands at the bounds, rounds of every activity broken off, a right answer

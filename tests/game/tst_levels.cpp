@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level set-up: every level of the table, the levels outside it, and the
 // screen that leniveau leaves behind.
 

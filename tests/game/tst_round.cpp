@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The round flow driven through its handlers: a whole round, the pause after
 // a right answer, the menu's round commands and their guards, quitting.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the layers of the source tree, from the sources themselves:
 //  - the core library's sources, and every project header they reach,
 //    include no Qt header outside Qt Core and no header of the window;

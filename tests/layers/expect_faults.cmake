@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the layer check on the fixture tree and fails unless it fails too,
 # naming each fault the fixture holds.
 execute_process(COMMAND ${CHECK} ${FIXTURE}/src ${FIXTURE}/core_sources.txt ${FIXTURE}/core_links.txt ${QTCORE}

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: check_deb.sh BUILD_DIR VERSION
 # Makes the Debian package from the built tree and checks it as Debian would:
 # lintian with no error and no warning (its full output is printed), the

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: check_install.sh CMAKE BUILD_DIR APP_ID VERSION
 # Installs the build into a temporary prefix and checks what a desktop and a
 # software centre will read there. Prints every fault, exits 1 if any.

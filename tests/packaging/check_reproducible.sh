@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Usage: check_reproducible.sh SOURCE_DIR BUILD_DIR
 # Builds the program a second time, in another folder, with the build type of
 # BUILD_DIR, and packages both builds: the two packages must be the same bytes.

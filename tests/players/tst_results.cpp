@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a player and saving a round: the file as shown and as rewritten,
 // the pass-or-stay decision, the loads that fail and leave the player
 // unplayable, the names that load nothing, and saves that fail for real.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The roster and registration: the data folder and what it lists, the names
 // refused and accepted, the double click on the name field, and where the
 // home folder comes from.

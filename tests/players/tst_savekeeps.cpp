@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a save keeps and what it refuses: the history byte for byte, whatever
 // bytes it holds; a player file the user may not write stays as it is, with
 // the error shown; a replaced file keeps its owner, group and mode.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves and registrations wherever the data folder lives: on a file system
 // of its own (a link to another disk, a mount point), below a folder the user
 // may not write, under home folders written with "link/..", with bytes that

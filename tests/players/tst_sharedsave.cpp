@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Several programs saving one player's file at the same moment (the
 // computers of a classroom on one shared data folder, or two copies of the
 // program on one computer): saves take turns under the player's lock and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad input through the shown window: pasted answers, odd names typed,
 // pasted or registered, broken player files, a FIFO named like a player, and
 // a data folder that cannot be written. Each gets its own behaviour (a clear

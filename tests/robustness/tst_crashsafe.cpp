@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save is all or nothing, even when the process dies in the middle of it.
 // A child process rewrites a large player file over and over, between an old
 // and a new content, and is killed with SIGKILL at a random moment; after

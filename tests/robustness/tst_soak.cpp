@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long session in one process: 1,000 rounds driven through the window's
 // handlers, as a child would play them (right and wrong answers, the pause,
 // the 100 ticks, the end-of-round save, "Continuer", "Autre joueur", and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own controls, each on its own, outside the main window.
 
 #include "ui/timage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures drawn once: the picture cache renders each picture once per
 // scale and hands back the same pixmap, as sharp as the picture rendered
 // directly at that scale; a picture control paints from it; the drawing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it starts, its menu, and the drawing of the time gauge.
 
 #include "common/dialogrecorder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // say_to_wav FILE TEXT: writes TEXT, spoken by the program's own synthesiser
 // (French voice, the program's rate and pitch), to FILE as a WAV file. For
 // listening to the voice, or measuring it with `sox --i FILE` and

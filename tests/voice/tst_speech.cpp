@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the voice says, as text: the number words, captions read aloud, the
 // phrases of an instruction and the texts prepared ahead.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real voice: eSpeak NG's French voice rendering numbers to PCM, a WAV
 // file of it, playback through Qt Multimedia on a sound device of the test's
 // own (a PulseAudio server with a null sink), and the program on a machine

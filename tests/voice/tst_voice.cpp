@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the child hears through the window, at each moment, with a speaker
 // that records what it is asked to say; and the "Son" entry that silences it.
 

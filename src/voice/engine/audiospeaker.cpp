@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "voice/engine/audiospeaker.h"
 
 #include "voice/engine/synthesiser.h"

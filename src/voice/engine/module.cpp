@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry point of calimbra-voice.so, the voice module that the program
 // loads after its first frame: the speech library and Qt Multimedia are
 // loaded with it, never at start-up.
