@@ -296,6 +296,23 @@ void benchRoster()
 
 // ---- input ----
 
+// A left press and release at the middle of a ball, as the window system
+// delivers them.
+struct BallClick
+{
+    BallClick(TForm1 &form, TImage *ball)
+        : local(ball->width() / 2.0, ball->height() / 2.0),
+          press(QEvent::MouseButtonPress, local, ball->mapTo(&form, local), ball->mapToGlobal(local),
+                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier),
+          release(QEvent::MouseButtonRelease, local, ball->mapTo(&form, local), ball->mapToGlobal(local),
+                  Qt::LeftButton, Qt::NoButton, Qt::NoModifier)
+    {
+    }
+    QPointF local;
+    QMouseEvent press;
+    QMouseEvent release;
+};
+
 // Median microseconds from sending press and release to the end of their
 // handling, over clicks on the balls in turn. Every click moves the ball
 // clicked to the other side, so its mark changes.
@@ -305,16 +322,10 @@ double clickMicroseconds(TForm1 &form)
     for (int i = 0; i < 2000; ++i) {
         TImage *ball = form.ball(1 + i % 10);
         const QString mark = ball->hint();
-        const QPointF local(ball->width() / 2.0, ball->height() / 2.0);
-        const QPointF scene = ball->mapTo(&form, local);
-        const QPointF global = ball->mapToGlobal(local);
-        QMouseEvent press(QEvent::MouseButtonPress, local, scene, global, Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, scene, global, Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
+        BallClick click(form, ball);
         times.push_back(1000.0 * elapsedMs([&] {
-            QCoreApplication::sendEvent(ball, &press);
-            QCoreApplication::sendEvent(ball, &release);
+            QCoreApplication::sendEvent(ball, &click.press);
+            QCoreApplication::sendEvent(ball, &click.release);
         }));
         if (ball->hint() == mark) {
             std::fprintf(stderr, "a click on ball %d moved nothing\n", 1 + i % 10);
@@ -431,16 +442,10 @@ void benchPaint()
         TImage *ball = form.ball(1 + i % 10);
         counter.paints = 0;
         const QString mark = ball->hint();
-        const QPointF local(ball->width() / 2.0, ball->height() / 2.0);
-        const QPointF scene = ball->mapTo(&form, local);
-        const QPointF global = ball->mapToGlobal(local);
-        QMouseEvent press(QEvent::MouseButtonPress, local, scene, global, Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, scene, global, Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
+        BallClick click(form, ball);
         times.push_back(1000.0 * elapsedMs([&] {
-            QCoreApplication::sendEvent(ball, &press);
-            QCoreApplication::sendEvent(ball, &release);
+            QCoreApplication::sendEvent(ball, &click.press);
+            QCoreApplication::sendEvent(ball, &click.release);
             QCoreApplication::sendPostedEvents();
             QGuiApplication::sync();
         }));

@@ -24,12 +24,28 @@ void send(QAccessibleEvent &&event)
     QAccessible::updateAccessibility(&event);
 }
 
-// A ball or the five-ball piece: a toggle button, pressed while the piece is
-// active (its hint is not "0"), that a screen reader may press as a click.
-class PieceAccessible : public QAccessibleWidget
+// A picture that a screen reader may press as a click: a button.
+class PressableAccessible : public QAccessibleWidget
 {
 public:
-    explicit PieceAccessible(TImage *piece) : QAccessibleWidget(piece, QAccessible::Button) {}
+    explicit PressableAccessible(TImage *picture) : QAccessibleWidget(picture, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            Q_EMIT static_cast<TImage *>(widget())->clicked();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+// A ball or the five-ball piece: a toggle button, pressed while the piece is
+// active (its hint is not "0").
+class PieceAccessible : public PressableAccessible
+{
+public:
+    using PressableAccessible::PressableAccessible;
 
     QAccessible::State state() const override
     {
@@ -38,31 +54,8 @@ public:
         s.checked = static_cast<TImage *>(widget())->hint() != u"0";
         return s;
     }
-    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
-    void doAction(const QString &action) override
-    {
-        if (action == pressAction())
-            Q_EMIT static_cast<TImage *>(widget())->clicked();
-        else
-            QAccessibleWidget::doAction(action);
-    }
 };
 
-// The thumb: a button.
-class ThumbAccessible : public QAccessibleWidget
-{
-public:
-    explicit ThumbAccessible(TImage *thumb) : QAccessibleWidget(thumb, QAccessible::Button) {}
-
-    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
-    void doAction(const QString &action) override
-    {
-        if (action == pressAction())
-            Q_EMIT static_cast<TImage *>(widget())->clicked();
-        else
-            QAccessibleWidget::doAction(action);
-    }
-};
 
 // The gauge: a progress bar of the time left, 100 at the start of a round
 // and 0 at its end.
@@ -115,7 +108,7 @@ QAccessibleInterface *ScreenReader::accessibleFactory(const QString &className, 
     if (image->objectName() == u"gauge")
         return new GaugeAccessible(image);
     if (image->objectName() == u"Image11")
-        return new ThumbAccessible(image);
+        return new PressableAccessible(image);   // the thumb
     if (image->tag() >= 1 && image->tag() <= abacus::quinteTag)
         return new PieceAccessible(image);
     return nullptr;
