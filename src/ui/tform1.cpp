@@ -37,6 +37,9 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 TForm1::~TForm1()
 {
     removeAccessAids(*this);
+    // The voice watches the instruction label: it goes before the controls.
+    delete voice;
+    voice = nullptr;
     Edit1->removeEventFilter(this);
     Edit2->removeEventFilter(this);
     // The client area is not the window's child while a smaller view draws it.
