@@ -13,6 +13,7 @@
 
 #include "childrun.h"
 #include "playerfiles.h"
+#include "roundsteps.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -31,6 +32,7 @@
 
 using namespace calimbra;
 using namespace playerfiles;
+using namespace roundsteps;
 
 namespace {
 
@@ -47,23 +49,6 @@ QString caption(const QString &player, int level)
 QByteArray fileAtLevel(int level)
 {
     return (QStringLiteral("Ton niveau :\n%1\nTes résultats :\n").arg(level) + history + u'\n').toUtf8();
-}
-
-// What the child does: picks the name in the combo box.
-void choose(TForm1 &form, const QString &name)
-{
-    form.ComboBox1->setEditText(name);
-    form.guarded([&] { form.ComboBox1Change(); });
-}
-
-// A round of the level set up as level 3 is: numbers above 0 up to 6.
-void endRound(TForm1 &form, int score)
-{
-    form.game().points = score;
-    form.game().nombreMin = 0;
-    form.game().nombreMax = 6;
-    form.game().dejaEnregistre = 0;
-    form.guarded([&] { form.sauveResultat(); });
 }
 
 QString todaysLine(int level, int score)

@@ -11,6 +11,7 @@
 
 #include "childrun.h"
 #include "playerfiles.h"
+#include "roundsteps.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -26,6 +27,7 @@
 
 using namespace calimbra;
 using namespace playerfiles;
+using namespace roundsteps;
 
 namespace {
 
@@ -43,23 +45,6 @@ QByteArray todaysLine(int level, int score)
             + QStringLiteral(" -> Niveau %1. Nombres 0 à 6 : %2 point(s).").arg(level).arg(score))
                .toUtf8()
         + '\n';
-}
-
-void choose(TForm1 &form, const QString &name)
-{
-    form.ComboBox1->setEditText(name);
-    form.guarded([&] { form.ComboBox1Change(); });
-}
-
-// A round of the level set up as level 3 is (numbers above 0 up to 6) ends
-// with that score.
-void endRound(TForm1 &form, int score)
-{
-    form.game().points = score;
-    form.game().nombreMin = 0;
-    form.game().nombreMax = 6;
-    form.game().dejaEnregistre = 0;
-    form.guarded([&] { form.sauveResultat(); });
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include "childrun.h"
 #include "playerfiles.h"
+#include "roundsteps.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -33,6 +34,7 @@
 
 using namespace calimbra;
 using namespace playerfiles;
+using namespace roundsteps;
 
 namespace {
 
@@ -58,13 +60,6 @@ QStringList roster(const TForm1 &form)
     return names;
 }
 
-// What the child does: types the name into the player list.
-void choose(TForm1 &form, const QString &name)
-{
-    form.ComboBox1->setEditText(name);
-    form.guarded([&] { form.ComboBox1Change(); });
-}
-
 // What the child does: picks the name in the drop-down.
 bool pick(TForm1 &form, const QString &name)
 {
@@ -74,17 +69,6 @@ bool pick(TForm1 &form, const QString &name)
     form.ComboBox1->setCurrentIndex(index);
     emit form.ComboBox1->activated(index);
     return true;
-}
-
-// A round of the level set up as level 3 is (numbers above 0 up to 6) ends
-// with that score.
-void endRound(TForm1 &form, int score)
-{
-    form.game().points = score;
-    form.game().nombreMin = 0;
-    form.game().nombreMax = 6;
-    form.game().dejaEnregistre = 0;
-    form.guarded([&] { form.sauveResultat(); });
 }
 
 void registerName(TForm1 &form, const QString &name)
