@@ -33,19 +33,19 @@
 // "paint".
 
 #include "app/application.h"
-#include "followup/followupwindow.h"
+#include "modules/followup/followupwindow.h"
 #include "common/dialogrecorder.h"
-#include "players/paths.h"
-#include "players/player.h"
-#include "players/playerfile.h"
-#include "players/playerlock.h"
-#include "players/playersave.h"
-#include "players/playerstore.h"
-#include "ui/controls.h"
-#include "ui/tform1.h"
-#include "ui/timage.h"
-#include "ui/voice.h"
-#include "voice/engine/audiospeaker.h"
+#include "core/players/paths.h"
+#include "core/players/player.h"
+#include "core/players/playerfile.h"
+#include "core/players/playerlock.h"
+#include "core/players/playersave.h"
+#include "core/players/playerstore.h"
+#include "window/widgets/controls.h"
+#include "window/form/tform1.h"
+#include "window/widgets/timage.h"
+#include "window/parts/voice.h"
+#include "modules/voice/audiospeaker.h"
 
 #include <QComboBox>
 #include <QDate>

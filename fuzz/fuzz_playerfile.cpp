@@ -18,10 +18,10 @@
 //    gives.
 // A broken rule aborts, which libFuzzer reports with the input that broke it.
 
-#include "game/errors.h"
-#include "players/player.h"
-#include "players/playerfile.h"
-#include "players/playerstore.h"
+#include "core/common/errors.h"
+#include "core/players/player.h"
+#include "core/players/playerfile.h"
+#include "core/players/playerstore.h"
 
 #include <QDate>
 #include <QString>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application.h"
 
-#include "ui/applicationstyle.h"
-#include "ui/bakedpicture.h"
-#include "ui/dialogs.h"
+#include "window/widgets/applicationstyle.h"
+#include "window/widgets/bakedpicture.h"
+#include "window/widgets/dialogs.h"
 
 #include <QIcon>
 #include <QImage>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 
-#include "players/paths.h"
+#include "core/players/paths.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/folderreport.h"
 
-#include "players/datafolder.h"
-#include "players/paths.h"
-#include "ui/dialogs.h"
+#include "core/players/datafolder.h"
+#include "core/players/paths.h"
+#include "window/widgets/dialogs.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -5,12 +5,12 @@
 #include "app/folderreport.h"
 #include "app/sessionend.h"
 #include "calimbra/version.h"
-#include "display/displaycontrol.h"
-#include "players/datafolder.h"
-#include "players/paths.h"
-#include "ui/tform1.h"
-#include "ui/voice.h"
-#include "voice/voicemodule.h"
+#include "window/parts/displaycontrol.h"
+#include "core/players/datafolder.h"
+#include "core/players/paths.h"
+#include "window/form/tform1.h"
+#include "window/parts/voice.h"
+#include "window/parts/voicemodule.h"
 
 #include <QSettings>
 #include <QTimer>

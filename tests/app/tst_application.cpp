@@ -5,10 +5,10 @@
 #include "app/application.h"
 
 #include "common/dialogrecorder.h"
-#include "game/errors.h"
-#include "players/paths.h"
-#include "players/playerfiles.h"
-#include "ui/tform1.h"
+#include "core/common/errors.h"
+#include "core/players/paths.h"
+#include "common/playerfiles.h"
+#include "window/form/tform1.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "app/commandline.h"
 #include "app/folderreport.h"
 #include "common/dialogrecorder.h"
-#include "players/paths.h"
+#include "core/players/paths.h"
 
 #include <QWidget>
 

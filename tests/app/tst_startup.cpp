@@ -4,9 +4,9 @@
 
 #include "app/application.h"
 #include "common/dialogrecorder.h"
-#include "ui/controls.h"
-#include "ui/timage.h"
-#include "ui/tform1.h"
+#include "window/widgets/controls.h"
+#include "window/widgets/timage.h"
+#include "window/form/tform1.h"
 
 #include <QLineEdit>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ui/dialogs.h"
+#include "window/widgets/dialogs.h"
 
 #include <QStringList>
 

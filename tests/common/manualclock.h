@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/periodcounter.h"
+#include "core/game/periodcounter.h"
 
 #include <memory>
 

@@ -3,9 +3,9 @@
 // number, the formula (r + tops) mod (max + 1), the refusal of ranges it could
 // never satisfy, and the rules of "lire2".
 
-#include "abacus/geometry.h"
-#include "exercises/draw.h"
-#include "game/errors.h"
+#include "core/abacus/geometry.h"
+#include "core/exercises/draw.h"
+#include "core/common/errors.h"
 
 #include <QSet>
 #include <QtTest>

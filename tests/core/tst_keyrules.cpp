@@ -2,9 +2,9 @@
 // The rules behind the keyboard aids, without a window: which key codes are
 // digits, and the abacus one ball more or fewer.
 
-#include "abacus/abacus.h"
-#include "abacus/keysteps.h"
-#include "exercises/digitkeys.h"
+#include "core/abacus/abacus.h"
+#include "core/abacus/keysteps.h"
+#include "core/exercises/digitkeys.h"
 
 #include <QtTest>
 

@@ -3,11 +3,11 @@
 // and its file, and the game's levels, rounds, exercises, validation and
 // learning mode.
 
-#include "abacus/abacus.h"
-#include "game/errors.h"
-#include "game/game.h"
-#include "players/player.h"
-#include "players/playerfile.h"
+#include "core/abacus/abacus.h"
+#include "core/common/errors.h"
+#include "core/game/game.h"
+#include "core/players/player.h"
+#include "core/players/playerfile.h"
 
 #include "common/abacusplaces.h"
 #include "common/manualclock.h"

@@ -3,8 +3,8 @@
 // periods only, the same count within a period, the count set and going on,
 // shared by copies; the system's clock really is monotonic and advances.
 
-#include "game/game.h"
-#include "game/periodcounter.h"
+#include "core/game/game.h"
+#include "core/game/periodcounter.h"
 
 #include "common/manualclock.h"
 

@@ -3,13 +3,13 @@
 // shown), its level line, the result line and its date, the existence test,
 // and the all-or-nothing write with its save folder.
 
-#include "game/errors.h"
-#include "players/paths.h"
-#include "players/player.h"
-#include "players/playerfile.h"
-#include "players/playerstore.h"
+#include "core/common/errors.h"
+#include "core/players/paths.h"
+#include "core/players/player.h"
+#include "core/players/playerfile.h"
+#include "core/players/playerstore.h"
 
-#include "players/playerfiles.h"
+#include "common/playerfiles.h"
 
 #include <QDate>
 #include <QDir>

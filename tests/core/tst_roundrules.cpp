@@ -3,13 +3,13 @@
 // a round (0 points included), the pause that ends with its round, the level
 // commands at the bounds, who can play, and what each activity shows.
 
-#include "game/colours.h"
-#include "game/errors.h"
-#include "game/game.h"
-#include "game/levels.h"
-#include "players/paths.h"
+#include "core/common/colours.h"
+#include "core/common/errors.h"
+#include "core/game/game.h"
+#include "core/game/levels.h"
+#include "core/players/paths.h"
 
-#include "players/playerfiles.h"
+#include "common/playerfiles.h"
 
 #include <QDate>
 #include <QFile>

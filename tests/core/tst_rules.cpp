@@ -3,10 +3,10 @@
 // over the two groups, what every level sets up, the round clock's pace, and
 // how a typed answer, a ball placement and a typed key are judged.
 
-#include "abacus/geometry.h"
-#include "abacus/movement.h"
-#include "exercises/answer.h"
-#include "game/levels.h"
+#include "core/abacus/geometry.h"
+#include "core/abacus/movement.h"
+#include "core/exercises/answer.h"
+#include "core/game/levels.h"
 
 #include <QtTest>
 #include <limits>

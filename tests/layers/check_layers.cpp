@@ -125,8 +125,8 @@ int main(int argc, char **argv)
         for (const Include &inc : includes[file]) {
             if (!inc.quoted && isQtHeader(inc.name) && !inQtCore(inc.name, qtCore))
                 fault(file + " includes <" + inc.name + ">, which is not a Qt Core header");
-            if (inc.quoted && (inc.name.rfind("ui/", 0) == 0 || inc.name.rfind("app/", 0) == 0
-                               || inc.name.find("_form") != std::string::npos))
+            if (inc.quoted && (inc.name.rfind("window/", 0) == 0 || inc.name.rfind("app/", 0) == 0
+                               || inc.name.rfind("modules/", 0) == 0))
                 fault(file + " includes \"" + inc.name + "\", a file of the window");
         }
     }
@@ -142,10 +142,9 @@ int main(int argc, char **argv)
     }
 
     for (const auto &[file, incs] : includes) {
-        const bool allowed = file.rfind("ui/", 0) == 0 || file.rfind("app/", 0) == 0
-                             || file.find("_form.cpp") != std::string::npos;
+        const bool allowed = file.rfind("window/", 0) == 0 || file.rfind("app/", 0) == 0;
         for (const Include &inc : incs)
-            if (inc.quoted && inc.name == "ui/tform1.h" && !allowed)
+            if (inc.quoted && inc.name == "window/form/tform1.h" && !allowed)
                 fault(file + " includes the main window's header");
     }
 

@@ -10,7 +10,7 @@ endif()
 foreach(expected
         "layers: game/bad.h includes <QtWidgets/QLabel>, which is not a Qt Core header"
         "layers: game/bad.h includes <QColor>, which is not a Qt Core header"
-        "layers: game/bad.cpp includes \"ui/tform1.h\", a file of the window"
+        "layers: game/bad.cpp includes \"window/form/tform1.h\", a file of the window"
         "layers: game/bad.cpp includes the main window's header"
         "layers: the core library links \"Qt6::Core Qt6::Gui\", not Qt6::Core alone"
         "layers: include circle: game/bad.h -> players/circle.h -> game/bad.h")

@@ -7,14 +7,14 @@
 // afterwards.
 
 #include "common/dialogrecorder.h"
-#include "players/paths.h"
-#include "players/playerfile.h"
-#include "players/playerstore.h"
-#include "ui/controls.h"
-#include "ui/tform1.h"
+#include "core/players/paths.h"
+#include "core/players/playerfile.h"
+#include "core/players/playerstore.h"
+#include "window/widgets/controls.h"
+#include "window/form/tform1.h"
 
-#include "players/childrun.h"
-#include "players/playerfiles.h"
+#include "common/childrun.h"
+#include "common/playerfiles.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -9,11 +9,11 @@
 // of the saves the child started and finished, shared with the parent, show
 // that the kills did land inside saves.
 
-#include "game/errors.h"
-#include "players/paths.h"
-#include "players/playerfile.h"
-#include "players/playerstore.h"
-#include "players/playerfiles.h"
+#include "core/common/errors.h"
+#include "core/players/paths.h"
+#include "core/players/playerfile.h"
+#include "core/players/playerstore.h"
+#include "common/playerfiles.h"
 
 #include <QDate>
 #include <QDir>

@@ -7,11 +7,11 @@
 // player's file, and the level keeps to the rules.
 
 #include "common/dialogrecorder.h"
-#include "game/levels.h"
-#include "players/paths.h"
-#include "players/playerfile.h"
-#include "ui/controls.h"
-#include "ui/tform1.h"
+#include "core/game/levels.h"
+#include "core/players/paths.h"
+#include "core/players/playerfile.h"
+#include "window/widgets/controls.h"
+#include "window/form/tform1.h"
 
 #include <QComboBox>
 #include <QFile>
