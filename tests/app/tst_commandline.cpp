@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Runs the real program with the arguments (offscreen, in the home given);
@@ -62,6 +64,8 @@ private slots:
     void programPrintsHelpAndErrorsWithTheirStatus();
     void folderThatCannotBeMadeIsNamedAndTheProgramStarts();
     void folderProblemIsShownOnceTheWindowShows();
+    void settingsFolderIsTheFolderWrittenWhateverItHolds();
+    void programStartedBeforeTheShareIsMountedMakesNothing();
 };
 
 void TestCommandLine::argumentsAskForAnAction_data()
@@ -198,6 +202,61 @@ void TestCommandLine::folderProblemIsShownOnceTheWindowShows()
     QTRY_COMPARE(dialogs.messages, QStringList{problem});
     QCoreApplication::processEvents();
     QCOMPARE(dialogs.messages.size(), 1);
+}
+
+// The folder of the user's settings file is the one written, a comma and a
+// byte that is not UTF-8 included; a value that cannot be used is named
+// once on standard error, with the folder used instead.
+void TestCommandLine::settingsFolderIsTheFolderWrittenWhateverItHolds()
+{
+    QTemporaryDir home;
+    QVERIFY(QDir().mkpath(home.filePath(QStringLiteral(".config/Apps_Varnel"))));
+    const QByteArray folder = QFile::encodeName(home.path()) + "/caf\xe9,CP-A";
+    const auto settings = [&](const QByteArray &value) {
+        QFile file(home.filePath(QStringLiteral(".config/Apps_Varnel/calimbra.conf")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[General]\ndossier=" + value + '\n');
+    };
+    settings(folder);
+    const Run run = runProgram({}, home.path());
+    QCOMPARE(run.status, 0);
+    QVERIFY2(!run.err.contains(QStringLiteral("dossier")), qPrintable(run.err));
+    struct stat info;
+    QVERIFY(::stat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode));
+    QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("Apps_Varnel"))));
+
+    settings("~marie/classe");
+    const Run refused = runProgram({}, home.path());
+    QCOMPARE(refused.status, 0);
+    QCOMPARE(refused.err.count(QStringLiteral("~marie")), 1);
+    QVERIFY2(refused.err.contains(QStringLiteral("Calimbra utilise le dossier des élèves « %1//Apps_Varnel/Eleves/Calimbra1/ »")
+                                      .arg(home.path())),
+             qPrintable(refused.err));
+}
+
+// The class folder lies on a share that held it the last time the program
+// ran and is not mounted now (its mount point stands empty): the program
+// makes nothing there, neither the class folder nor its save folder, and
+// says on standard error that the folder cannot be reached.
+void TestCommandLine::programStartedBeforeTheShareIsMountedMakesNothing()
+{
+    QTemporaryDir home;
+    const QByteArray point = QFile::encodeName(home.path()) + "/ecole";
+    const QByteArray folder = point + "/CP-A/";
+    QVERIFY(QDir().mkpath(QFile::decodeName(point)));
+    QVERIFY(QDir().mkpath(home.filePath(QStringLiteral(".local/share/Apps_Varnel/calimbra"))));
+    QFile remembered(home.filePath(QStringLiteral(".local/share/Apps_Varnel/calimbra/partages")));
+    QVERIFY(remembered.open(QIODevice::WriteOnly));
+    remembered.write(folder.toHex() + ' ' + point.toHex() + '\n');
+    remembered.close();
+
+    const Run run = runProgram({u"--dossier"_qs, QFile::decodeName(folder)}, home.path());
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.err.contains(QStringLiteral("Le dossier des élèves « %1 » ne peut pas être atteint : le partage « %2 »")
+                                  .arg(QFile::decodeName(folder), QFile::decodeName(point))),
+             qPrintable(run.err));
+    QCOMPARE(QDir(QFile::decodeName(point)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{});
 }
 
 QTEST_MAIN(TestCommandLine)
