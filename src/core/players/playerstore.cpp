@@ -20,11 +20,32 @@
 
 namespace calimbra {
 
+FileFailure::FileFailure(const QByteArray &path, int error)
+    : FileFailure(path, error,
+                  QFile::decodeName(path) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)))
+{
+}
+
+FileFailure::FileFailure(const QByteArray &path, int error, const QString &text)
+    : Failure(text), m_path(path), m_error(error)
+{
+}
+
 namespace {
 
-Failure systemFailure(const QByteArray &path, int error)
+FileFailure systemFailure(const QByteArray &path, int error)
 {
-    return Failure(QFile::decodeName(path) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)));
+    return FileFailure(path, error);
+}
+
+// A link names the entry and says why it is left alone; nothing of what it
+// leads to is read.
+FileFailure linkFailure(const QByteArray &path)
+{
+    return FileFailure(path, linkRefused,
+                       QStringLiteral("« %1 » est un lien vers un autre fichier, pas une fiche d'élève : "
+                                      "Calimbra ne suit pas les liens du dossier des élèves.")
+                           .arg(QFile::decodeName(path)));
 }
 
 // A folder gets the system's own text; anything else that is not a regular
@@ -33,9 +54,11 @@ void refuseUnlessRegular(const QByteArray &path, const struct stat &info)
 {
     if (S_ISREG(info.st_mode))
         return;
+    if (S_ISLNK(info.st_mode))
+        throw linkFailure(path);
     if (S_ISDIR(info.st_mode))
         throw systemFailure(path, EISDIR);
-    throw Failure(QFile::decodeName(path) + QStringLiteral(": ce n'est pas un fichier ordinaire"));
+    throw FileFailure(path, EINVAL, QFile::decodeName(path) + QStringLiteral(": ce n'est pas un fichier ordinaire"));
 }
 
 // Closes a descriptor when the scope ends, whatever the way out.
@@ -167,7 +190,8 @@ int openSaveFolder(int folder, mode_t folderMode)
             ::fchmod(saves, folderMode & 07777);
         return saves;
     }
-    if (errno != EEXIST)
+    // sshfs gives EPERM for a folder another computer has just made.
+    if (errno != EEXIST && errno != EPERM && errno != EACCES)
         return -1;
     return ::openat(folder, saveFolderName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
@@ -183,9 +207,12 @@ bool makeFolder(const QByteArray &nativePath)
         return false;
     if (::mkdir(path.constData(), 0777) == 0)
         return true;
-    if (errno == EEXIST)
+    const int refusal = errno;
+    // sshfs gives EPERM for a folder that exists.
+    if (refusal == EEXIST || ((refusal == EPERM || refusal == EACCES) && isFolder(path)))
         return isFolder(path);
-    if (errno != ENOENT)
+    errno = refusal;
+    if (refusal != ENOENT)
         return false;
     // A parent is missing: the path up to the last "/" is that parent as the
     // system reads it, whatever ".." or links the path holds.
@@ -213,31 +240,38 @@ QList<FolderEntry> folderEntries(const QByteArray &nativeFolder)
     return entries;
 }
 
-QByteArray readPlayerFile(const QByteArray &path)
+std::optional<QByteArray> readOpenFile(int fd, struct stat *info, int *error)
 {
-    struct stat info;
-    if (::stat(path.constData(), &info) != 0)
-        throw systemFailure(path, errno);
-    refuseUnlessRegular(path, info);
-
-    Descriptor file(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0)
-        throw systemFailure(path, errno);
-    if (::fstat(file.get(), &info) != 0)
-        throw systemFailure(path, errno);
-    refuseUnlessRegular(path, info);
+    *error = 0;
+    if (::fstat(fd, info) != 0) {
+        *error = errno;
+        return std::nullopt;
+    }
+    // The file system's own size and times, not a mount's cached ones.
+    struct statx fresh;
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE | STATX_MTIME, &fresh) == 0) {
+        info->st_size = off_t(fresh.stx_size);
+        info->st_mtim.tv_sec = fresh.stx_mtime.tv_sec;
+        info->st_mtim.tv_nsec = long(fresh.stx_mtime.tv_nsec);
+    } else if (errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) {
+        *error = errno;
+        return std::nullopt;
+    }
+    if (!S_ISREG(info->st_mode))
+        return QByteArray();
 
     // Read to the end, whatever the size said: the file may have grown.
-    QByteArray bytes(std::max<qsizetype>(qsizetype(info.st_size) + 1, 4096), Qt::Uninitialized);
+    QByteArray bytes(std::max<qsizetype>(qsizetype(info->st_size) + 1, 4096), Qt::Uninitialized);
     qsizetype used = 0;
     for (;;) {
         if (used == bytes.size())
             bytes.resize(bytes.size() * 2);
-        const ssize_t got = ::read(file.get(), bytes.data() + used, size_t(bytes.size() - used));
+        const ssize_t got = ::pread(fd, bytes.data() + used, size_t(bytes.size() - used), off_t(used));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            throw systemFailure(path, errno);
+            *error = errno;
+            return std::nullopt;
         }
         if (got == 0)
             break;
@@ -247,7 +281,31 @@ QByteArray readPlayerFile(const QByteArray &path)
     return bytes;
 }
 
-void writeFileSafely(const QByteArray &path, const QByteArray &bytes)
+QByteArray readPlayerFile(const QByteArray &path)
+{
+    struct stat info;
+    if (::lstat(path.constData(), &info) != 0)
+        throw systemFailure(path, errno);
+    refuseUnlessRegular(path, info);
+
+    // O_NOFOLLOW: a link put in the entry's place since is not followed either.
+    Descriptor file(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+    if (file.get() < 0)
+        throw errno == ELOOP ? linkFailure(path) : systemFailure(path, errno);
+    int error = 0;
+    std::optional<QByteArray> bytes = readOpenFile(file.get(), &info, &error);
+    if (!bytes)
+        throw systemFailure(path, error);
+    refuseUnlessRegular(path, info);
+    return *bytes;
+}
+
+namespace {
+
+// writeFileSafely, asking stillMine (when given) just before the rename:
+// false there leaves the former file as it is, removes the temporary file
+// and returns false.
+bool writeChecked(const QByteArray &path, const QByteArray &bytes, const std::function<bool()> &stillMine)
 {
     // The folder and the name split at the last "/", as bytes: the system
     // alone resolves the folder's path.
@@ -267,7 +325,8 @@ void writeFileSafely(const QByteArray &path, const QByteArray &bytes)
     // The file replaced, if any: one the user may not write is refused as
     // it stands; its owner, group and mode go to the new one.
     struct stat former;
-    const bool replacing = ::fstatat(folder.get(), name.constData(), &former, 0) == 0 && S_ISREG(former.st_mode);
+    const bool replacing = ::fstatat(folder.get(), name.constData(), &former, AT_SYMLINK_NOFOLLOW) == 0
+        && S_ISREG(former.st_mode);
     if (replacing && ::faccessat(folder.get(), name.constData(), W_OK, AT_EACCESS) != 0)
         throw systemFailure(path, errno);
 
@@ -325,6 +384,10 @@ void writeFileSafely(const QByteArray &path, const QByteArray &bytes)
         throw fail(errno);
     if (temp.close() != 0)
         throw fail(errno);
+    if (stillMine && !stillMine()) {
+        ::unlinkat(saves.get(), tempName.constData(), 0);
+        return false;
+    }
     if (::renameat(saves.get(), tempName.constData(), folder.get(), name.constData()) != 0)
         throw fail(errno);
 
@@ -332,6 +395,14 @@ void writeFileSafely(const QByteArray &path, const QByteArray &bytes)
     // cut. A folder that cannot be synced still holds the new file, so this
     // step reports nothing.
     ::fsync(folder.get());
+    return true;
+}
+
+} // namespace
+
+void writeFileSafely(const QByteArray &path, const QByteArray &bytes)
+{
+    writeChecked(path, bytes, {});
 }
 
 Rewrite rewritePlayerFile(const QByteArray &folder, const QByteArray &name, const Rewriter &build,
@@ -343,15 +414,29 @@ Rewrite rewritePlayerFile(const QByteArray &folder, const QByteArray &name, cons
     const QByteArray path = (folder.endsWith('/') ? folder : folder + '/') + name;
     std::optional<QByteArray> current;
     struct stat info;
-    if (::stat(path.constData(), &info) == 0)
-        current = readPlayerFile(path);
-    else if (errno != ENOENT)
+    if (::lstat(path.constData(), &info) == 0) {
+        refuseUnlessRegular(path, info);
+        // Opened on the share itself: a mount that still believes a removed
+        // file is there finds it missing here.
+        const Descriptor file(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+        if (file.get() >= 0) {
+            int error = 0;
+            current = readOpenFile(file.get(), &info, &error);
+            if (!current)
+                throw systemFailure(path, error);
+            refuseUnlessRegular(path, info);
+        } else if (errno == ELOOP) {
+            throw linkFailure(path);
+        } else if (errno != ENOENT) {
+            throw systemFailure(path, errno);
+        }
+    } else if (errno != ENOENT) {
         throw systemFailure(path, errno);
+    }
     const std::optional<QByteArray> next = build(current);
     if (!next)
         return Rewrite::LeftAlone;
-    writeFileSafely(path, *next);
-    return Rewrite::Written;
+    return writeChecked(path, *next, [&lock] { return lock->stillHeld(); }) ? Rewrite::Written : Rewrite::Busy;
 }
 
 int writeProbe(const QByteArray &folderPath)

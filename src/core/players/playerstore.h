@@ -6,11 +6,15 @@
 #include <QList>
 #include <QString>
 
+#include "core/common/errors.h"
 #include "core/players/playerlock.h"
 
+#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <optional>
+
+struct stat;
 
 // The player files on disk. Paths are bytes, handed to the system unchanged
 // (see players/paths.h); the QString overloads take a path as text and use
@@ -18,6 +22,27 @@
 // carrying the text the error dialog shows, "<path>: <system text>", the
 // path shown as QFile::decodeName of its bytes.
 namespace calimbra {
+
+// A failure of the system on one file: the text the error dialog shows
+// ("<path>: <system text>" unless another text is given), the path as
+// bytes and the system's error number, by which a save tells its causes
+// apart (share gone, disk full, read-only...).
+class FileFailure : public Failure
+{
+public:
+    FileFailure(const QByteArray &path, int error);
+    FileFailure(const QByteArray &path, int error, const QString &text);
+    const QByteArray &path() const noexcept { return m_path; }
+    int error() const noexcept { return m_error; }
+
+private:
+    QByteArray m_path;
+    int m_error;
+};
+
+// The error number given to a player entry that is a symbolic link: never
+// followed, whatever it leads to.
+inline constexpr int linkRefused = ELOOP;
 
 // Creates the folder with every missing parent. Each step goes through the
 // system's own reading of the path, which is never cleaned as text: in
@@ -37,13 +62,24 @@ struct FolderEntry
 // order the system gives them. Empty when the folder cannot be read.
 QList<FolderEntry> folderEntries(const QByteArray &nativeFolder);
 
+// Reads the open file from its first byte to its end as the file system
+// holds it now. Its size is first asked of the file system itself
+// (statx with AT_STATX_FORCE_SYNC), so that a network mount's cached size
+// of an older copy (sshfs keeps one for 20 s, and a file replaced by another
+// computer keeps the size it had) never cuts the reading short; the reading
+// goes on to the end whatever that size says. info receives the file's
+// status so read. nullopt with *error set when it cannot be read.
+std::optional<QByteArray> readOpenFile(int fd, struct stat *info, int *error);
+
 // Precondition: path is a player file path (nativePlayerFilePath of a name
 // for which nativePlayerFileExists may be true), or any path of a regular file.
-// The whole content of a player file. Only a regular file (or a link to one)
-// is read: a folder, a FIFO or a device is refused before it is opened, and
-// again after (the open never blocks, so a FIFO swapped in between cannot
-// hang the caller). Throws Failure("<path>: <system text>") when it cannot
-// be read.
+// The whole content of a player file, read as readOpenFile does. Only a
+// regular file is read: a symbolic link is never followed, whatever it leads
+// to (FileFailure with linkRefused and a French text naming the entry, never
+// anything of the target); a folder, a FIFO or a device is refused before it
+// is opened, and again after (the open never blocks, so a FIFO swapped in
+// between cannot hang the caller). Throws FileFailure("<path>: <system
+// text>") when it cannot be read.
 QByteArray readPlayerFile(const QByteArray &nativePath);
 inline QByteArray readPlayerFile(const QString &path)
 {
@@ -96,10 +132,14 @@ using Rewriter = std::function<std::optional<QByteArray>(const std::optional<QBy
 // Rewrites the player's file under the player's lock, so that saves from
 // several programs at once take turns and each builds on what the one
 // before wrote: takes the lock (waiting at most `wait`), reads the file as
-// it is now, calls build, writes its result with writeFileSafely and
-// releases the lock. Busy when the lock stayed taken: nothing was read or
-// written and build was not called. Throws Failure as PlayerLock::take,
-// readPlayerFile and writeFileSafely do.
+// it is now (readOpenFile: never a stale copy of a network mount), calls
+// build, writes its result as writeFileSafely does and releases the lock.
+// Busy when the lock stayed taken: nothing was read or written and build
+// was not called; Busy too when the lock was found lost just before the new
+// file would have replaced the old one (another program took it for
+// abandoned): nothing was written. An entry that is a symbolic link is
+// neither read nor replaced (FileFailure with linkRefused). Throws Failure
+// as PlayerLock::take, readPlayerFile and writeFileSafely do.
 Rewrite rewritePlayerFile(const QByteArray &folder, const QByteArray &name, const Rewriter &build,
                           std::chrono::milliseconds wait = lockWait);
 
