@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/players/player.h"
 
+#include "core/common/errors.h"
 #include "core/players/playerfile.h"
 
 #include <QFile>
+
+#include <algorithm>
+#include <limits>
 
 namespace calimbra {
 
@@ -36,6 +40,7 @@ void Player::choose(const QString &name, const QByteArray &nativeName)
     lines.clear();
     lineBytes.clear();
     pending.clear();
+    levelRead = niveau;
     charge = false;
 }
 
@@ -49,6 +54,7 @@ void Player::load(QByteArrayView bytes)
     ligne = shown.value(0);
     ligne = shown.value(1);
     niveau = parseLevel(ligne);
+    levelRead = niveau;
     lineBytes = std::move(read);
     lines = std::move(shown);
     if (!lines.isEmpty())
@@ -92,12 +98,25 @@ QList<QByteArray> Player::linesKept(const std::optional<QByteArray> &current) co
     return splitLineBytes(*current);
 }
 
+int Player::levelToSave(const QList<QByteArray> &kept, qint64 otherChanges) const
+{
+    qint64 level = qint64(niveau) + otherChanges;
+    if (kept.size() >= 2) {
+        try {
+            level = qint64(parseLevel(QString::fromUtf8(kept[1]))) + (qint64(niveau) - levelRead) + otherChanges;
+        } catch (const Failure &) {
+            // A level line broken by hand: this computer's level stands.
+        }
+    }
+    return int(std::clamp<qint64>(level, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 QByteArray Player::savedFile(const QList<QByteArray> &kept, const std::optional<QString> &resultLine) const
 {
     QStringList rounds = pending;
     if (resultLine)
         rounds.append(*resultLine);
-    return savedPlayerFile(niveau, kept, rounds);
+    return savedPlayerFile(levelToSave(kept), kept, rounds);
 }
 
 void Player::saved(const QList<QByteArray> &kept, const std::optional<QString> &resultLine)
@@ -105,7 +124,14 @@ void Player::saved(const QList<QByteArray> &kept, const std::optional<QString> &
     QStringList rounds = pending;
     if (resultLine)
         rounds.append(*resultLine);
+    saved(kept, levelToSave(kept), rounds);
+}
+
+void Player::saved(const QList<QByteArray> &kept, int level, const QStringList &rounds)
+{
     pending.clear();
+    niveau = level;
+    levelRead = level;
     // Each line kept is one line of the file again: none holds a line end.
     // The lines shown are decoded again only when the file changed under
     // this record (another program saved since it was read).
@@ -121,7 +147,7 @@ void Player::saved(const QList<QByteArray> &kept, const std::optional<QString> &
     lines[1] = QString::number(niveau);
     lineBytes[0] = levelHeading.toUtf8();
     lineBytes[1] = QByteArray::number(niveau);
-    for (const QString &round : std::as_const(rounds)) {
+    for (const QString &round : rounds) {
         lines.append(round);
         lineBytes.append(round.toUtf8());
     }

@@ -21,14 +21,17 @@ struct Player
     QString joueur;          // the name chosen, as shown; "null" means nobody chosen
     QByteArray fileName;     // the name of joueur's file on disk, as bytes
     int niveau = 1;          // current level, 1..32 in play (33+ is played as 29)
+    int levelRead = 1;       // the level of the file as last loaded or written: a save moves
+                             // the file's level by niveau - levelRead (this computer's change)
     QStringList lines;       // the file's lines decoded from UTF-8, for showing; empty until loaded
     QList<QByteArray> lineBytes;   // the same lines, byte for byte, without line ends (when it
                              // does not match lines in length, lines are taken as set
                              // alone and their UTF-8 is saved)
     QString ligne;           // the last line read from the file
     bool charge = false;     // the file of joueur loaded without a failure
-    QStringList pending;     // result lines of rounds whose save found the file locked by
-                             // another program; the next save writes them before its own
+    QStringList pending;     // result lines of rounds whose save failed and that could not be
+                             // kept in this computer's spool; the next save writes them
+                             // before its own
 
     // A name is chosen: nothing of a file is known yet, nothing is pending. The file's name is
     // fileName (the bytes of a name as its folder lists it), or without it
@@ -44,7 +47,8 @@ struct Player
     void load(QByteArrayView bytes);
 
     // The file a save writes for a round ending on resultLine: "Ton niveau :",
-    // niveau, the bytes of the lines read from the third on, then resultLine.
+    // niveau (the file as read moved by this computer's change), the bytes of
+    // the lines read from the third on, then resultLine.
     QByteArray savedFile(const QString &resultLine) const;
 
     // The file was written with savedFile(resultLine): the record now holds
@@ -56,14 +60,27 @@ struct Player
     // What another program saved since this one read the file is kept so.
     QList<QByteArray> linesKept(const std::optional<QByteArray> &current) const;
 
-    // The file a save writes over the lines kept: "Ton niveau :", niveau,
-    // kept from the third line on, the pending lines, then resultLine when
-    // there is one (none: only the pending rounds are written).
+    // The level a save writes over the lines kept: the level their second
+    // line holds, moved by this computer's change (niveau - levelRead) and by
+    // otherChanges (rounds kept elsewhere and written now): a passed round
+    // raises the file's level by one and a level command moves it by its
+    // step, whatever another computer wrote meanwhile; a remembered level is
+    // never written over the file's. When that line is not a whole number
+    // (or missing), niveau and otherChanges. Kept within the range of int.
+    int levelToSave(const QList<QByteArray> &kept, qint64 otherChanges = 0) const;
+
+    // The file a save writes over the lines kept: "Ton niveau :",
+    // levelToSave(kept), kept from the third line on, the pending lines, then
+    // resultLine when there is one (none: only the pending rounds are written).
     QByteArray savedFile(const QList<QByteArray> &kept, const std::optional<QString> &resultLine) const;
 
-    // The file was written with savedFile(kept, resultLine): the record holds
-    // its lines, exactly as reading it back would give them, and nothing is
+    // The file was written at `level` over the lines kept, followed by
+    // `rounds`: the record holds its lines, exactly as reading it back would
+    // give them, niveau and levelRead are the level written, and nothing is
     // pending.
+    void saved(const QList<QByteArray> &kept, int level, const QStringList &rounds);
+
+    // saved() for a file written with savedFile(kept, resultLine).
     void saved(const QList<QByteArray> &kept, const std::optional<QString> &resultLine);
 };
 
