@@ -78,6 +78,16 @@ QByteArray nativeDataFolder()
     return chosen.isEmpty() ? defaultDataFolder() : chosen;
 }
 
+QByteArray userDataFolder()
+{
+    QByteArray base = qgetenv("XDG_DATA_HOME");
+    if (!base.startsWith('/'))
+        base = nativeHomeFolder() + ".local/share";
+    if (!base.endsWith('/'))
+        base += '/';
+    return base + "Apps_Varnel/calimbra/";
+}
+
 void setDataFolder(const QByteArray &path)
 {
     QByteArray folder = path;

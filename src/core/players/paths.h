@@ -40,6 +40,12 @@ QByteArray nativeDataFolder();
 // default back. Called once at start-up, before the folder is first used.
 void setDataFolder(const QByteArray &path);
 
+// The program's own folder in the user's data ($XDG_DATA_HOME, else
+// ~/.local/share, followed by "/Apps_Varnel/calimbra/"), on this computer:
+// what it keeps for itself (rounds not yet written, remembered mount
+// points), never in the class folder. Ends with "/".
+QByteArray userDataFolder();
+
 // Text that keeps every byte of a path or an argument: valid UTF-8 is
 // decoded, and each byte that is not part of a valid sequence becomes the
 // lone surrogate U+DC00 + byte (never produced by valid UTF-8).
