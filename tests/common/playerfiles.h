@@ -24,10 +24,12 @@
 
 namespace playerfiles {
 
-// An empty data folder, everything the program made under the home folder gone.
+// An empty data folder, everything the program made under the home folder
+// gone (the rounds it kept on this computer included).
 inline void freshDataFolder()
 {
     QDir(calimbra::homeFolder() + QStringLiteral("Apps_Varnel")).removeRecursively();
+    QDir(QFile::decodeName(calimbra::userDataFolder())).removeRecursively();
     QVERIFY(QDir().mkpath(calimbra::dataFolder()));
 }
 
@@ -52,17 +54,27 @@ inline QStringList allEntries(const QString &folder)
                                   QDir::Name);
 }
 
+// True for what the save folder of a data folder at rest holds: the
+// players' record-lock files in "locks" and the empty "held" folder of their
+// lock files, each made once and kept.
+inline bool saveFolderAtRest(const QStringList &inside, const QStringList &held)
+{
+    for (const QString &name : inside)
+        if (name != QStringLiteral("locks") && name != QStringLiteral("held"))
+            return false;
+    return held.isEmpty();
+}
+
 // allEntries, but for the save folder of a data folder at rest: once made
-// it stays, holding the players' lock files in its "locks" folder, and it
-// is left out while it holds nothing else. A temporary file left in it
-// shows it.
+// it stays, and it is left out while it holds nothing else. A temporary
+// file or a lock file left in it shows it.
 inline QStringList entries(const QString &folder)
 {
     QStringList found = allEntries(folder);
     const QString saves = QStringLiteral(".calimbra-save");
     if (found.contains(saves)) {
-        const QStringList inside = allEntries(folder + QLatin1Char('/') + saves);
-        if (inside.isEmpty() || inside == QStringList{QStringLiteral("locks")})
+        const QString inside = folder + QLatin1Char('/') + saves;
+        if (saveFolderAtRest(allEntries(inside), allEntries(inside + QStringLiteral("/held"))))
             found.removeOne(saves);
     }
     return found;
@@ -111,8 +123,11 @@ inline QList<QByteArray> nativeEntries(const QByteArray &folder)
     QList<QByteArray> names = allNativeEntries(folder);
     const QByteArray saves = ".calimbra-save";
     if (names.contains(saves)) {
-        const QList<QByteArray> inside = allNativeEntries(folder + '/' + saves);
-        if (inside.isEmpty() || inside == QList<QByteArray>{"locks"})
+        QStringList inside;
+        for (const QByteArray &name : allNativeEntries(folder + '/' + saves))
+            inside << QString::fromLatin1(name);
+        if (saveFolderAtRest(inside, allNativeEntries(folder + '/' + saves + "/held").isEmpty() ? QStringList()
+                                                                                              : QStringList{"x"}))
             names.removeOne(saves);
     }
     return names;

@@ -15,6 +15,7 @@
 #include "core/players/playerlock.h"
 #include "core/players/playersave.h"
 #include "core/players/playerstore.h"
+#include "core/players/spool.h"
 
 #include "common/childrun.h"
 #include "common/playerfiles.h"
@@ -110,7 +111,8 @@ struct Progress
 };
 
 // One program: waits for the start, then saves `rounds` rounds (forever when
-// negative), each at a level of its own, as fast as it can. Never returns.
+// negative), each one passed (the level raised by one), as fast as it can.
+// Never returns.
 [[noreturn]] void program(int which, int batch, int rounds, int start, Progress *progress)
 {
     char go = 0;
@@ -119,7 +121,7 @@ struct Progress
     try {
         Player player = loaded();
         for (int round = 1; rounds < 0 || round <= rounds; ++round) {
-            player.niveau = 1000 * which + round;
+            ++player.niveau;
             if (saveRound(nativeDataFolder(), player, lineOf(which, batch, round), 60s) != SaveOutcome::Saved)
                 ::_exit(3);
             progress->saved[which].fetch_add(1);
@@ -173,6 +175,8 @@ private slots:
     void registrationNeverOverwritesAPlayerRegisteredMeanwhile();
     void dataFolderComesFromOptionThenUserThenSystemSettings_data();
     void dataFolderComesFromOptionThenUserThenSystemSettings();
+    void settingsFolderIsReadAsWritten_data();
+    void settingsFolderIsReadAsWritten();
     void folderThatCannotBeMadeOrWrittenIsNamedInTheMessage_data();
     void folderThatCannotBeMadeOrWrittenIsNamedInTheMessage();
     void losslessTextKeepsEveryByte_data();
@@ -187,9 +191,9 @@ void TestSharedSave::init()
     writeBytes(playerFilePath(zoe), newPlayerFile(QStringLiteral("1")));
 }
 
-// Two programs, started together, each save 500 rounds for Zoé as fast as
-// they can: the file holds all 1,000 lines, whole, each program's in its
-// order, and the level of one program's last save.
+// Two programs, started together, each save 500 passed rounds for Zoé as
+// fast as they can: the file holds all 1,000 lines, whole, each program's in
+// its order, and every pass raised the level once: 1 + 1,000.
 void TestSharedSave::twoProgramsSavingAtOnceKeepEveryLine()
 {
     const int rounds = 500;
@@ -214,8 +218,7 @@ void TestSharedSave::twoProgramsSavingAtOnceKeepEveryLine()
         all << 100000 + round;
     QCOMPARE(reading.rounds[1], all);
     QCOMPARE(reading.rounds[2], all);
-    QVERIFY2(reading.level == 1000 + rounds || reading.level == 2000 + rounds,
-             qPrintable(QStringLiteral("level %1").arg(reading.level)));
+    QCOMPARE(reading.level, 1 + 2 * rounds);
     QCOMPARE(entries(dataFolder()), QStringList{zoe});
 }
 
@@ -266,7 +269,9 @@ void TestSharedSave::programsKilledWhileSavingLeaveTheFileWhole()
 }
 
 // Another program saved since this one loaded the file: this round's line
-// comes after the other's, and the level written is this round's.
+// comes after the other's, and the level written is the file's moved by
+// this program's own change: the other's pass to level 2 stays when this
+// round (not passed) is saved from a record that still holds level 1.
 void TestSharedSave::saveBuildsOnWhatAnotherProgramSavedSinceTheLoad()
 {
     Player here = loaded();
@@ -274,9 +279,9 @@ void TestSharedSave::saveBuildsOnWhatAnotherProgramSavedSinceTheLoad()
     there.niveau = 2;
     QCOMPARE(saveRound(nativeDataFolder(), there, lineOf(2, 1, 10)), SaveOutcome::Saved);
 
-    here.niveau = 1;
+    QCOMPARE(here.niveau, 1);
     QCOMPARE(saveRound(nativeDataFolder(), here, lineOf(1, 1, 4)), SaveOutcome::Saved);
-    const QByteArray expected = "Ton niveau :\n1\nTes r\xc3\xa9sultats :\n" + lineOf(2, 1, 10).toUtf8() + '\n'
+    const QByteArray expected = "Ton niveau :\n2\nTes r\xc3\xa9sultats :\n" + lineOf(2, 1, 10).toUtf8() + '\n'
         + lineOf(1, 1, 4).toUtf8() + '\n';
     QCOMPARE(readBytes(playerFilePath(zoe)), expected);
     // The record shows the file as written, the other's line included.
@@ -300,19 +305,26 @@ void TestSharedSave::saveThatFindsTheFileLockedKeepsTheRoundForTheNextSave()
         // own saves as it would another program's.
         const std::optional<PlayerLock> other = PlayerLock::take(nativeDataFolder(), player.fileName);
         QVERIFY(other);
-        player.niveau = 2;
-        QCOMPARE(saveRound(nativeDataFolder(), player, lineOf(1, 1, 12), 100ms), SaveOutcome::Busy);
-        QCOMPARE(player.pending, QStringList{lineOf(1, 1, 12)});
+        player.niveau = 2;   // the round passed
+        const SaveResult busy = saveRound(nativeDataFolder(), player, lineOf(1, 1, 12), 100ms);
+        QCOMPARE(busy.outcome, SaveOutcome::Busy);
+        QCOMPARE(busy.problem, SaveProblem::Busy);
+        QVERIFY(busy.keptHere);
         QCOMPARE(readBytes(playerFilePath(zoe)), before);
+        // Kept on this computer, with its pass: nothing stays in the record.
+        QVERIFY(player.pending.isEmpty());
+        QVERIFY(spoolHolds(nativeDataFolder(), player.fileName));
         QCOMPARE(saveRound(nativeDataFolder(), player, std::nullopt, 0ms), SaveOutcome::Busy);
-        QCOMPARE(player.pending, QStringList{lineOf(1, 1, 12)});
+        QVERIFY(spoolHolds(nativeDataFolder(), player.fileName));
     }
-    player.niveau = 3;
+    player.niveau = 3;   // another round passed
     QCOMPARE(saveRound(nativeDataFolder(), player, lineOf(1, 1, 11)), SaveOutcome::Saved);
     QCOMPARE(readBytes(playerFilePath(zoe)),
              "Ton niveau :\n3\nTes r\xc3\xa9sultats :\n" + lineOf(1, 1, 12).toUtf8() + '\n' + lineOf(1, 1, 11).toUtf8()
                  + '\n');
     QVERIFY(player.pending.isEmpty());
+    QVERIFY(!spoolHolds(nativeDataFolder(), player.fileName));
+    QCOMPARE(player.niveau, 3);
 }
 
 // Two computers register the same name at once: the one that comes second
@@ -394,6 +406,78 @@ void TestSharedSave::dataFolderComesFromOptionThenUserThenSystemSettings()
         path = QFile::encodeName(QDir::currentPath()) + path.mid(1);
     QCOMPARE(choice.path, path);
     QCOMPARE(int(choice.source), source);
+}
+
+void TestSharedSave::settingsFolderIsReadAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("user");       // the user's settings file; null: none
+    QTest::addColumn<QByteArray>("system");     // the system's; null: none
+    QTest::addColumn<QByteArray>("expected");   // "~/" stands for the home folder
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QStringList>("refused");   // a phrase of each paragraph of `refused`
+    const QByteArray none;
+    const QByteArray classe = "[General]\ndossier=/srv/classe\n";
+    const auto user = int(DataFolderChoice::UserSettings);
+    QTest::newRow("comma") << QByteArray("[General]\ndossier=/srv/classe,CP-A\n") << none
+                           << QByteArray("/srv/classe,CP-A/") << user << QStringList{};
+    QTest::newRow("semicolon and blanks") << QByteArray("dossier =  /srv/a;b  \r\n") << none
+                                          << QByteArray("/srv/a;b/") << user << QStringList{};
+    QTest::newRow("byte that is not UTF-8") << QByteArray("[General]\ndossier=/srv/caf\xe9\n") << none
+                                            << QByteArray("/srv/caf\xe9/") << user << QStringList{};
+    QTest::newRow("the same byte as Qt escapes it") << QByteArray("[General]\ndossier=/srv/caf\\xdce9\n") << none
+                                                    << QByteArray("/srv/caf\xe9/") << user << QStringList{};
+    QTest::newRow("quoted, with a comma") << QByteArray("[General]\ndossier=\"/srv/a, \\\"b\\\"\"\n") << none
+                                          << QByteArray("/srv/a, \"b\"/") << user << QStringList{};
+    QTest::newRow("home folder") << QByteArray("[General]\ndossier=~/Classe CP\n") << none
+                                 << QByteArray("~/Classe CP/") << user << QStringList{};
+    QTest::newRow("home folder alone") << QByteArray("[General]\ndossier=~\n") << none << QByteArray("~/") << user
+                                       << QStringList{};
+    QTest::newRow("the last one counts") << QByteArray("[General]\ndossier=/a\n; un essai\ndossier=/b\n") << none
+                                         << QByteArray("/b/") << user << QStringList{};
+    QTest::newRow("another section") << QByteArray("[Affichage]\ndossier=/srv/x\n") << classe
+                                     << QByteArray("/srv/classe/") << int(DataFolderChoice::SystemSettings)
+                                     << QStringList{};
+    QTest::newRow("another user's home folder")
+        << QByteArray("[General]\ndossier=~marie/classe\n") << classe << QByteArray("/srv/classe/")
+        << int(DataFolderChoice::SystemSettings) << QStringList{QStringLiteral("« ~marie » désigne le dossier personnel")};
+    QTest::newRow("quote not closed, in both files")
+        << QByteArray("[General]\ndossier=\"/srv/a\n") << QByteArray("[General]\ndossier=/srv/\\x0000\n")
+        << QByteArray("~//Apps_Varnel/Eleves/Calimbra1/") << int(DataFolderChoice::Default)
+        << QStringList{QStringLiteral("un guillemet n'y est pas fermé"), QStringLiteral("un caractère nul")};
+}
+
+// The folder's value is taken byte for byte whatever it holds (Qt's own
+// reading made a list of a value with a comma and dropped bytes that are
+// not UTF-8, so the default folder was used without a word); "~/" is the
+// home folder; a value that cannot be used is named, once per file, in
+// French, and the next source is used.
+void TestSharedSave::settingsFolderIsReadAsWritten()
+{
+    QFETCH(QByteArray, user);
+    QFETCH(QByteArray, system);
+    QFETCH(QByteArray, expected);
+    QFETCH(int, source);
+    QFETCH(QStringList, refused);
+    QTemporaryDir configs;
+    QVERIFY(configs.isValid());
+    const QByteArray userFile = QFile::encodeName(configs.filePath(QStringLiteral("user.conf")));
+    const QByteArray systemFile = QFile::encodeName(configs.filePath(QStringLiteral("system.conf")));
+    if (!user.isNull())
+        writeNative(userFile, user);
+    if (!system.isNull())
+        writeNative(systemFile, system);
+
+    const DataFolderChoice choice = chooseDataFolder(std::nullopt, userFile, systemFile);
+    if (expected.startsWith('~'))
+        expected = nativeHomeFolder() + expected.mid(2);
+    QCOMPARE(choice.path, expected);
+    QCOMPARE(int(choice.source), source);
+    QCOMPARE(choice.refused.size(), refused.size());
+    for (qsizetype i = 0; i < refused.size(); ++i) {
+        QVERIFY2(choice.refused[i].contains(refused[i]) && choice.refused[i].contains(QStringLiteral(" n'est pas utilisée : ")),
+                 qPrintable(choice.refused[i]));
+        QVERIFY(choice.refused[i].contains(QFile::decodeName(i == 0 && !user.isNull() ? userFile : systemFile)));
+    }
 }
 
 void TestSharedSave::folderThatCannotBeMadeOrWrittenIsNamedInTheMessage_data()

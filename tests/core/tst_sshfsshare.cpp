@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include <sys/stat.h>
@@ -152,8 +153,12 @@ void TestSshfsShare::fortySimultaneousSavesOnTwoMountsKeepEveryLine()
                 char go = 0;
                 if (::read(start[0], &go, 1) != 0)
                     ::_exit(4);
-                if (saveRound(folder, player, lineOf(program, 1)) != SaveOutcome::Saved)
+                const SaveResult result = saveRound(folder, player, lineOf(program, 1));
+                if (result.outcome != SaveOutcome::Saved) {
+                    std::fprintf(stderr, "program %d: %s\n", program,
+                                 qPrintable(saveProblemText(QStringLiteral("Zoé"), result) + QStringLiteral(" / ") + result.detail));
                     status = 3;
+                }
             } catch (...) {
                 status = 2;
             }
@@ -182,10 +187,10 @@ void TestSshfsShare::fortySimultaneousSavesOnTwoMountsKeepEveryLine()
         expected << lineOf(program, 1);
     QStringList rounds = roundsOnServer(m_share->served());
     qInfo("40 simultaneous saves on two mounts: %lld lines kept in %.2f s", qlonglong(rounds.size()), seconds);
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("saves not written (status): ") + failures.join(u' ')));
     rounds.sort();
     expected.sort();
     QCOMPARE(rounds, expected);
-    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("saves not written (status): ") + failures.join(u' ')));
 }
 
 // Two programs, one on each mount, save in turn, 16 saves in all, a moment

@@ -9,6 +9,7 @@
 #include "common/dialogrecorder.h"
 #include "core/players/paths.h"
 #include "core/players/playerfile.h"
+#include "core/players/spool.h"
 #include "core/players/playerstore.h"
 #include "window/widgets/controls.h"
 #include "window/form/tform1.h"
@@ -207,6 +208,8 @@ void TestBadInput::init()
     if (childrun::inChild())
         return;
     QDir(dataFolder()).removeRecursively();
+    // Rounds an earlier case kept on this computer would join this case's saves.
+    QDir(QFile::decodeName(userDataFolder())).removeRecursively();
     QVERIFY(QDir().mkpath(dataFolder()));
     writeBytes(playerFilePath(QStringLiteral("Max")), playerFile("2"));
 }
@@ -498,8 +501,11 @@ void TestBadInput::unwritableDataFolderKeepsEverythingStored()
     const QStringList parentBefore = entries(apps + QStringLiteral("/Eleves"));
     const QByteArray leaBefore = readBytes(lea);
 
-    // The end of a round of 12 points: the error dialog; the round judged
-    // once (level raised, points spent), its line kept for the next save.
+    // The end of a round of 12 points: a message for the adult, in French
+    // whatever the system's language, says why and where the round is kept;
+    // the round judged once (level raised, points spent), its line kept for
+    // the next save (in this computer's spool, or in the record under the
+    // file-size limit, which the spool meets too).
     form.BitBtn1Click();
     form.commenceClick();
     form.game().points = 12;
@@ -508,10 +514,16 @@ void TestBadInput::unwritableDataFolderKeepsEverythingStored()
             form.guarded([&] { form.Timer2Timer(); });
     });
     QVERIFY2(blocked < hangMs, qPrintable(QStringLiteral("blocked %1 ms").arg(blocked)));
-    QCOMPARE(dialogs.errors, QStringList{systemText(lea, expectedError)});
+    QCOMPARE(dialogs.errors, QStringList{});
+    const QString said = dialogs.messages.value(dialogs.messages.size() - 1);
+    QVERIFY2(said.startsWith(QStringLiteral("Message pour l'adulte : le résultat de la partie de Léa"))
+                 && said.contains(expectedError == EROFS ? QStringLiteral("en lecture seule")
+                                                         : QStringLiteral("il n'y a plus de place")),
+             qPrintable(said));
     QCOMPARE(form.game().player.niveau, 5);
     QCOMPARE(form.game().points, 0);
-    QCOMPARE(form.game().player.pending.size(), 1);
+    const Player &player = form.game().player;
+    QCOMPARE(player.pending.size() + (spoolHolds(nativeDataFolder(), player.fileName) ? 1 : 0), 1);
 
     // Registering a new player: the error dialog, no file.
     form.BitBtn3Click();
