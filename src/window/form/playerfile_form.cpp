@@ -27,24 +27,21 @@ using namespace calimbra;
 // enabled and the caption names the player. On a failure (unreadable file,
 // not a regular file, bad level line) ListBox1 stays empty, the level and the
 // caption are kept, and "Jouer" is disabled: that player cannot be played.
-// Rounds of the former player still pending (their file was locked, or
-// its write failed) are written first; when that fails again they are lost,
-// and the message or the error dialog says why.
+// Rounds of the former player that neither the file nor this computer's
+// spool could take are tried once more; when that fails they are lost, and
+// the message says so.
 void TForm1::chargeinfos()
 {
     Player &player = m_game.player;
     if (!player.pending.isEmpty()) {
-        try {
-            if (!savePending())
-                dialogs::message(QStringLiteral("Les derniers résultats de %1 n'ont pas pu être enregistrés : "
-                                                "sa fiche est occupée par un autre ordinateur.")
-                                     .arg(player.joueur));
-        } catch (const std::exception &e) {
-            // The write failed: its reason is shown, and the next player is
-            // loaded all the same (a broken disk never keeps a class from
-            // changing players).
-            dialogs::reportFailure(e);
-        }
+        // Rounds the spool could not take either: a last try, then they go.
+        const SaveResult result = savePendingRounds(nativeDataFolder(), player);
+        if (result.outcome != SaveOutcome::Saved && !result.keptHere)
+            dialogs::message(QStringLiteral("Les derniers résultats de %1 n'ont pas pu être enregistrés ni gardés "
+                                            "sur cet ordinateur : ils sont perdus.")
+                                 .arg(player.joueur));
+        else if (result.outcome != SaveOutcome::Saved)
+            dialogs::message(saveProblemText(player.joueur, result));
         player.pending.clear();
     }
     ListBox1->clear();
@@ -74,19 +71,19 @@ void TForm1::showPlayer()
 // saved since the load included), byte for byte, any rounds still pending,
 // and the result line. Nothing is written without points, for the player
 // "null", a second time in the same round, or for a player whose file did not
-// load. When another program holds the file's lock for the whole wait, a
-// message says so and the round stays pending for the next save.
-// dejaEnregistre becomes 1 unless the write fails (the former file is then
-// intact and the failure goes on). The list shows the name of the player
-// saved, even when a registration since the load has put "Qui joue ?" back
-// into it.
+// load. When the round cannot be written (the lock kept by another program
+// for the whole wait, the share gone, the disk full), a message for the
+// adult says why and where the round is kept for the next save.
+// dejaEnregistre becomes 1. The list shows the name of the player saved,
+// even when a registration since the load has put "Qui joue ?" back into it.
 void TForm1::enregistrer(const QByteArray &fileName, const QString &resultLine)
 {
     if (m_game.mustSave()) {
         Player &player = m_game.player;
         Q_ASSERT(fileName == player.fileName);
-        if (saveRound(nativeDataFolder(), player, resultLine) == SaveOutcome::Busy) {
-            dialogs::message(busyText(player.joueur));
+        const SaveResult result = saveRound(nativeDataFolder(), player, resultLine);
+        if (result.outcome != SaveOutcome::Saved) {
+            dialogs::message(saveProblemText(player.joueur, result));
         } else {
             ComboBox1->setEditText(player.joueur);
             showPlayer();
@@ -98,28 +95,30 @@ void TForm1::enregistrer(const QByteArray &fileName, const QString &resultLine)
 bool TForm1::savePending()
 {
     Player &player = m_game.player;
-    if (player.pending.isEmpty() || !player.charge || player.joueur == u"null")
+    if (!player.charge || player.joueur == u"null")
         return true;
-    if (saveRound(nativeDataFolder(), player, std::nullopt) == SaveOutcome::Busy)
+    const SaveResult result = savePendingRounds(nativeDataFolder(), player);
+    if (result.outcome != SaveOutcome::Saved) {
+        dialogs::message(saveProblemText(player.joueur, result));
         return false;
-    showPlayer();
+    }
+    if (result.roundsWritten > 0)
+        showPlayer();
     return true;
 }
 
 // The end of a round with points: the game decides pass or stay, the result
 // line goes to the file, Label4 tells the outcome, centred in Fini, and the
 // points go back to 0. With 0 points nothing of the round changes, but
-// rounds still pending (their save found the file locked) are written. The
-// round is judged once: when its write fails, the failure is reported, the
-// line is kept for the next save, and the verdict and the points are set all
-// the same, so that closing the window afterwards never raises the level a
-// second time.
+// rounds kept from earlier saves are written. The round is judged once:
+// when its write fails, the message says so, the line is kept for the next
+// save, and the verdict and the points are set all the same, so that
+// closing the window afterwards never raises the level a second time.
 void TForm1::sauveResultat()
 {
     const std::optional<Game::RoundEnd> end = m_game.endRound(QDate::currentDate());
     if (!end) {
-        if (!savePending())
-            dialogs::message(busyText(m_game.player.joueur));
+        savePending();
         return;
     }
     const auto judged = qScopeGuard([this, passed = end->passed] {

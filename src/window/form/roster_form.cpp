@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The roster of players and registration.
 
+#include "core/players/datafolder.h"
 #include "core/players/paths.h"
 #include "core/players/playerfile.h"
 #include "core/players/playersave.h"
@@ -24,7 +25,7 @@ using namespace calimbra;
 void TForm1::Toutdebut()
 {
     const QByteArray folder = nativeDataFolder();
-    makeFolder(folder);
+    makeDataFolder(folder);
 
     QList<QByteArray> names;
     for (const FolderEntry &entry : folderEntries(folder)) {

@@ -121,8 +121,7 @@ void TForm1::BitBtn3Click()
 // rounds still pending (their save found the file locked) are written.
 void TForm1::BitBtn4Click()
 {
-    if (!savePending())
-        dialogs::message(busyText(m_game.player.joueur));
+    savePending();
     QCoreApplication::exit(0);   // ends the event loop without closing (and saving) again
 }
 
