@@ -8,6 +8,7 @@
 #include "core/players/playerlock.h"
 #include "core/players/playersave.h"
 #include "core/players/playerfile.h"
+#include "core/players/spool.h"
 #include "window/widgets/controls.h"
 #include "window/form/tform1.h"
 
@@ -300,8 +301,7 @@ void TestResults::entryThatIsNotARegularFileIsRefusedWithoutBlocking_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("error");   // after the path and ": "
     QTest::newRow("FIFO") << "tube" << QStringLiteral("ce n'est pas un fichier ordinaire");
-    QTest::newRow("link to an endless device") << QStringLiteral("zéro")
-                                               << QStringLiteral("ce n'est pas un fichier ordinaire");
+    QTest::newRow("link to an endless device") << QStringLiteral("zéro") << QString();
     QTest::newRow("folder") << "Classe" << QString::fromLocal8Bit(std::strerror(EISDIR));
 }
 
@@ -323,7 +323,12 @@ void TestResults::entryThatIsNotARegularFileIsRefusedWithoutBlocking()
     ::alarm(20);
     choose(form, name);
     ::alarm(0);
-    QCOMPARE(dialogs.errors, QStringList{playerFilePath(name) + QStringLiteral(": ") + error});
+    // A link is never followed: it is named, nothing of its target read.
+    const QString expected = error.isNull() ? QStringLiteral("« %1 » est un lien vers un autre fichier, pas une fiche "
+                                                             "d'élève : Calimbra ne suit pas les liens du dossier des élèves.")
+                                                  .arg(playerFilePath(name))
+                                            : playerFilePath(name) + QStringLiteral(": ") + error;
+    QCOMPARE(dialogs.errors, QStringList{expected});
     QCOMPARE(form.ListBox1->count(), 0);
     QCOMPARE(form.game().player.niveau, 5);
     QVERIFY(!form.BitBtn1->isEnabled());
@@ -409,12 +414,19 @@ void TestResults::shortWriteKeepsTheOldFile()
         choose(form, QStringLiteral("Léa"));
         const QStringList shown = form.ListBox1->items();
         endRound(form, 12);
-        QCOMPARE(dialogs.errors, QStringList{systemText(playerFilePath(QStringLiteral("Léa")), EFBIG)});
+        // A message for the adult, not the error dialog: the disk is full,
+        // and the round (which the spool, under the same limit, could not
+        // take either) is kept until the program ends.
+        QVERIFY(dialogs.errors.isEmpty());
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].contains(QStringLiteral("il n'y a plus de place"))
+                     && dialogs.messages[0].contains(QStringLiteral("gardé tant que Calimbra reste ouvert")),
+                 qPrintable(dialogs.messages[0]));
         // The round was judged once: its verdict shown, its points spent,
         // its line kept for the next save; the list shows the file as it is.
         QCOMPARE(form.game().player.niveau, 6);
         QCOMPARE(form.game().points, 0);
-        QCOMPARE(form.game().dejaEnregistre, 0);
+        QCOMPARE(form.game().dejaEnregistre, 1);
         QCOMPARE(form.game().player.pending.size(), 1);
         QCOMPARE(form.Label4->caption(), QStringLiteral("Bravo !\n\rTu passes au niveau 6."));
         QCOMPARE(form.ListBox1->items(), shown);
@@ -435,8 +447,9 @@ void TestResults::shortWriteKeepsTheOldFile()
     QCOMPARE(entries(eleves()), parent);
 }
 
-// The data folder was removed while the player played: the save fails, the
-// error dialog shows why, and nothing is left behind.
+// The data folder was removed while the player played: the save fails, a
+// message for the adult says the folder cannot be reached and that the
+// round is kept on this computer, and nothing is left behind.
 void TestResults::vanishedFolderKeepsNothingBehind()
 {
     DialogRecorder dialogs;
@@ -445,10 +458,14 @@ void TestResults::vanishedFolderKeepsNothingBehind()
     choose(form, QStringLiteral("Léa"));
     QVERIFY(QDir(dataFolder()).removeRecursively());
     endRound(form, 3);
-    QCOMPARE(dialogs.errors, QStringList{systemText(playerFilePath(QStringLiteral("Léa")), ENOENT)});
+    QVERIFY(dialogs.errors.isEmpty());
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY2(dialogs.messages[0].contains(QStringLiteral("« %1 » ne peut pas être atteint").arg(dataFolder()))
+                 && dialogs.messages[0].contains(QStringLiteral("gardé sur cet ordinateur")),
+             qPrintable(dialogs.messages[0]));
     QCOMPARE(entries(eleves()), QStringList{});
     QCOMPARE(form.game().points, 0);
-    QCOMPARE(form.game().player.pending.size(), 1);
+    QVERIFY(spoolHolds(nativeDataFolder(), form.game().player.fileName));
 }
 
 // Another computer saved Léa's round after this one loaded her file: this
@@ -463,8 +480,10 @@ void TestResults::roundSavedByAnotherComputerSinceTheLoadIsKept()
     const QString elsewhere = QStringLiteral("1-9-26 -> Niveau 3. Nombres 0 à 6 : 11 point(s).");
     writeBytes(path, fileAtLevel(4) + elsewhere.toUtf8() + '\n');
 
+    // The other computer's pass to level 4 stays: this round moves the
+    // level by nothing.
     endRound(form, 5);
-    const QStringList expected = {QStringLiteral("Ton niveau :"), QStringLiteral("3"), QStringLiteral("Tes résultats :"),
+    const QStringList expected = {QStringLiteral("Ton niveau :"), QStringLiteral("4"), QStringLiteral("Tes résultats :"),
                                   history, elsewhere, todaysLine(3, 5)};
     QCOMPARE(splitLines(readBytes(path)), expected);
     QCOMPARE(form.ListBox1->items(), expected);

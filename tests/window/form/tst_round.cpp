@@ -4,6 +4,8 @@
 
 #include "common/dialogrecorder.h"
 #include "core/players/paths.h"
+#include "core/players/playersave.h"
+#include "core/players/spool.h"
 #include "window/widgets/controls.h"
 #include "window/widgets/timage.h"
 #include "window/form/tform1.h"
@@ -75,7 +77,7 @@ private slots:
     void levelCommandsKeepTheirBounds();
     void quittingSavesTheRoundUnderWay_data();
     void quittingSavesTheRoundUnderWay();
-    void closingStaysOpenWhenTheSaveFails();
+    void closingKeepsTheRoundWhenTheSaveFails();
     void registeringAnotherPlayerKeepsSavingTheOneWhoPlays();
 
 private:
@@ -294,30 +296,31 @@ void TestRound::quittingSavesTheRoundUnderWay()
     QCOMPARE(fileLines(QStringLiteral("Zoé")), after);
 }
 
-// A round that cannot be saved is not thrown away by closing the window: the
-// error is shown and, when the user goes on, the window stays open, the
-// round kept, judged once.
-void TestRound::closingStaysOpenWhenTheSaveFails()
+// A round that cannot be saved is not thrown away by closing the window: a
+// message for the adult says why and that the round is kept on this
+// computer, and the window closes; the round, judged once, goes to the file
+// at the next start-up.
+void TestRound::closingKeepsTheRoundWhenTheSaveFails()
 {
     TForm1 form;
     startRound(form, QStringLiteral("Zoé"), 3);
     scoreOnce(form);
     const QString path = playerFilePath(QStringLiteral("Zoé"));
-    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::rename(path, path + QStringLiteral(".aside")));
     QVERIFY(QDir().mkdir(path));   // the save cannot replace a folder
     form.show();
-    QVERIFY(!form.close());
-    QCOMPARE(dialogs.errors.size(), 1);
-    QVERIFY(form.isVisible());
-    // The round was judged once and its line is kept for the next try.
+    QVERIFY(form.close());
+    QVERIFY(dialogs.errors.isEmpty());
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY2(dialogs.messages[0].contains(QStringLiteral("gardé sur cet ordinateur")), qPrintable(dialogs.messages[0]));
     QCOMPARE(form.game().points, 0);
-    QCOMPARE(form.game().player.pending.size(), 1);
-    // Closing again tries the kept line again: the window still stays.
-    QVERIFY(!form.close());
-    QCOMPARE(dialogs.errors.size(), 2);
-    QVERIFY(form.isVisible());
-    QCOMPARE(form.game().player.pending.size(), 1);
     QCOMPARE(form.game().player.niveau, 3);
+    QVERIFY(spoolHolds(nativeDataFolder(), QFile::encodeName(QStringLiteral("Zoé"))));
+
+    QVERIFY(QDir().rmdir(path));
+    QVERIFY(QFile::rename(path + QStringLiteral(".aside"), path));
+    QCOMPARE(writeSpooledRounds(nativeDataFolder()), 1);
+    QVERIFY(fileLines(QStringLiteral("Zoé")).last().endsWith(QStringLiteral("Niveau 3. Nombres 0 à 6 : 1 point(s).")));
 }
 
 // Registering a new player puts "Qui joue ?" back in the combo box while the

@@ -6,6 +6,7 @@
 
 #include "common/dialogrecorder.h"
 #include "core/players/paths.h"
+#include "core/players/spool.h"
 #include "window/widgets/controls.h"
 #include "window/form/tform1.h"
 
@@ -37,7 +38,7 @@ void roundWhoseSaveFails(TForm1 &form)
 
 bool keptHere()
 {
-    return true;   // where the round is kept comes with the fix
+    return spoolHolds(nativeDataFolder(), QFile::encodeName(QStringLiteral("Zoé")));
 }
 
 } // namespace

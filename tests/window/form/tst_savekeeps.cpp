@@ -6,6 +6,7 @@
 #include "common/dialogrecorder.h"
 #include "core/players/paths.h"
 #include "core/players/playerfile.h"
+#include "core/players/spool.h"
 #include "window/widgets/controls.h"
 #include "window/form/tform1.h"
 
@@ -121,17 +122,29 @@ void TestSaveKeeps::fileTheUserMayNotWriteIsRefused()
         choose(form, QStringLiteral("Léa"));
         QVERIFY(form.game().player.charge);
         endRound(form, 12);
-        QCOMPARE(dialogs.errors, QStringList{systemText(lea, EACCES)});
-        // The round was judged once: passed, its line kept for the next save.
+        // A message for the adult names the file the user may not write.
+        QVERIFY(dialogs.errors.isEmpty());
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages[0].contains(QStringLiteral("Calimbra n'a pas le droit d'écrire « %1 »").arg(lea)),
+                 qPrintable(dialogs.messages[0]));
+        // The round was judged once: passed, its line kept for the next save
+        // (in this computer's spool, or in the record when the user's home
+        // folder cannot take one, as the ordinary user's cannot when root
+        // runs the tests).
+        const Player &player = form.game().player;
+        const auto keptOnce = [&] {
+            return player.pending.size() + (spoolHolds(nativeDataFolder(), player.fileName) ? 1 : 0) == 1;
+        };
         QCOMPARE(form.game().player.niveau, 6);
         QCOMPARE(form.game().points, 0);
-        QCOMPARE(form.game().player.pending.size(), 1);
+        QVERIFY(keptOnce());
         QVERIFY(form.Label4->caption().contains(QStringLiteral("Tu passes au niveau 6")));
         // Closing tries the kept round again and fails again, but never
         // judges the round a second time.
-        QVERIFY_THROWS_EXCEPTION(std::exception, form.sauveResultat());
+        form.sauveResultat();
+        QCOMPARE(dialogs.messages.size(), 2);
         QCOMPARE(form.game().player.niveau, 6);
-        QCOMPARE(form.game().player.pending.size(), 1);
+        QVERIFY(keptOnce());
         return;
     }
 
