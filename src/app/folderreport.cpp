@@ -5,6 +5,7 @@
 #include "core/players/paths.h"
 #include "window/widgets/dialogs.h"
 
+#include <QFile>
 #include <QTimer>
 #include <QWidget>
 
@@ -12,18 +13,26 @@
 
 namespace calimbra {
 
-QString reportDataFolderProblem(QWidget *window)
+QString reportDataFolderProblem(QWidget *window, const QStringList &settingsRefused)
 {
+    QStringList paragraphs;
+    if (!settingsRefused.isEmpty())
+        paragraphs << settingsRefused.join(QStringLiteral("\n\r"))
+                + QStringLiteral("\n\rCalimbra utilise le dossier des élèves « %1 ».")
+                      .arg(QFile::decodeName(nativeDataFolder()));
     const QString problem = prepareDataFolder(nativeDataFolder());
-    if (problem.isEmpty())
-        return problem;
+    if (!problem.isEmpty())
+        paragraphs << problem;
+    const QString text = paragraphs.join(QStringLiteral("\n\r\n\r"));
+    if (text.isEmpty())
+        return text;
     // One line per sentence on a terminal: the box's "\n\r" becomes "\n".
-    QString printed = problem;
+    QString printed = text;
     printed.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
     std::fprintf(stderr, "calimbra : %s\n", printed.toLocal8Bit().constData());
     std::fflush(stderr);
-    QTimer::singleShot(0, window, [problem] { dialogs::message(problem); });
-    return problem;
+    QTimer::singleShot(0, window, [text] { dialogs::message(text); });
+    return text;
 }
 
 } // namespace calimbra

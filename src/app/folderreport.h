@@ -2,19 +2,22 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
-// A data folder that cannot be made or written is reported once, at
-// start-up: on standard error at once, and in a message box once the window
-// shows (through the program's one door for messages). The program goes on:
-// players can still be loaded where the folder can be read.
+// What start-up has to say of the data folder, said once: on standard error
+// at once, and in one message box once the window shows (through the
+// program's one door for messages). The program goes on: players can still
+// be loaded where the folder can be read.
 namespace calimbra {
 
-// Makes the data folder of this run and tries to write in it; when that
-// fails, prints the French text naming the folder on standard error and
-// queues its message box for the event loop's first turn. Returns the text,
-// empty when the folder is usable.
-QString reportDataFolderProblem(QWidget *window);
+// Makes the data folder of this run and tries to write in it
+// (prepareDataFolder: a share that is not there is neither made nor written);
+// with the refusals of the settings files (settingsRefused, one paragraph
+// each), prints the French text naming the folder on standard error and
+// queues its message box for the event loop's first turn. Returns the
+// text, empty when there is nothing to say.
+QString reportDataFolderProblem(QWidget *window, const QStringList &settingsRefused = {});
 
 } // namespace calimbra

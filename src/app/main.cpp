@@ -8,6 +8,7 @@
 #include "window/parts/displaycontrol.h"
 #include "core/players/datafolder.h"
 #include "core/players/paths.h"
+#include "core/players/playersave.h"
 #include "window/form/tform1.h"
 #include "window/parts/voice.h"
 #include "window/parts/voicemodule.h"
@@ -41,7 +42,11 @@ int main(int argc, char *argv[])
     case CommandLine::Action::Run:
         break;
     }
-    calimbra::setDataFolder(calimbra::chooseDataFolder(commandLine.dossier()).path);
+    const calimbra::DataFolderChoice folder = calimbra::chooseDataFolder(commandLine.dossier());
+    calimbra::setDataFolder(folder.path);
+    // Before the window makes anything in it: a share that is not mounted
+    // is told from a class folder that does not exist yet.
+    calimbra::watchDataFolder(folder.path);
 
     CalimbraApplication app(argc, argv);
     TForm1 form;
@@ -58,6 +63,9 @@ int main(int argc, char *argv[])
     });
     form.voice->setSpeaker(std::move(speaker));
     form.display->showWindow();
-    calimbra::reportDataFolderProblem(&form);
+    calimbra::reportDataFolderProblem(&form, folder.refused);
+    // Rounds kept on this computer by an earlier run go to their files now,
+    // without waiting for a lock another computer holds.
+    calimbra::writeSpooledRounds(calimbra::nativeDataFolder());
     return app.exec();
 }

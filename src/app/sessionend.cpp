@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/sessionend.h"
 
+#include "window/widgets/dialogs.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QWidget>
 
 #include <cerrno>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -86,6 +89,21 @@ void SessionEnd::signalled()
 
 void SessionEnd::endSession()
 {
-    if (m_window->close())
-        QCoreApplication::exit(0);
+    // Nobody is left to answer a box while the session ends: what the
+    // closing has to say goes to standard error (the session's journal).
+    // A round that cannot be written is kept on this computer by the save
+    // itself, so the program ends whatever the closing met.
+    const auto printed = [](const QString &text) {
+        QString line = text;
+        line.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+        std::fprintf(stderr, "calimbra : %s\n", line.toLocal8Bit().constData());
+        std::fflush(stderr);
+    };
+    calimbra::dialogs::setMessageHandler(printed);
+    calimbra::dialogs::setErrorHandler([printed](const QString &text) {
+        printed(text);
+        return false;
+    });
+    m_window->close();
+    QCoreApplication::exit(0);
 }

@@ -11,8 +11,10 @@ class QWidget;
 // The end of the program from outside: SIGTERM (log-out, shutdown, `kill`),
 // SIGHUP (the session or terminal gone) and the session manager's request to
 // save (QGuiApplication::commitDataRequest) close the window as its own
-// close does, so the round under way is saved once, and then end the event
-// loop with status 0. The signal handler only writes a byte to a pipe (the
+// close does, so the round under way is saved once (or kept on this
+// computer when it cannot be written), and then end the event loop with
+// status 0. No modal box holds the session's end: from then on the
+// program's messages go to standard error. The signal handler only writes a byte to a pipe (the
 // self-pipe); the event loop reads it and closes the window between two
 // handlers, never inside one. A signal ignored when the program started
 // (nohup) stays ignored. One object at most per process; its destruction
@@ -26,10 +28,9 @@ public:
     SessionEnd(const SessionEnd &) = delete;
     SessionEnd &operator=(const SessionEnd &) = delete;
 
-    // Closes the window as its close button does; once it is closed, the
-    // event loop ends, nested ones (an open message box) included. When the
-    // save fails and the user chooses to go on, the window stays open and
-    // the program goes on.
+    // Closes the window as its close button does, its messages printed on
+    // standard error instead of shown, then ends the event loop, nested
+    // ones (an open message box) included, whatever the closing met.
     void endSession();
 
 private:

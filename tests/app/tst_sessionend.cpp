@@ -9,6 +9,8 @@
 #include "common/dialogrecorder.h"
 #include "core/players/paths.h"
 #include "core/players/playerfile.h"
+#include "core/players/playerlock.h"
+#include "core/players/playersave.h"
 #include "window/widgets/controls.h"
 #include "window/form/tform1.h"
 
@@ -42,6 +44,7 @@ class TestSessionEnd : public QObject
 private slots:
     void signalDuringARoundSavesItOnceAndEnds_data();
     void signalDuringARoundSavesItOnceAndEnds();
+    void logOutWhileAnotherComputerHoldsTheFileKeepsTheRoundWithoutABox();
 };
 
 void TestSessionEnd::signalDuringARoundSavesItOnceAndEnds_data()
@@ -103,6 +106,64 @@ void TestSessionEnd::signalDuringARoundSavesItOnceAndEnds()
     QCOMPARE(saved.size(), 6);   // five lines, each with its LF
     QCOMPARE(readBytes(lea).left(leaFile.size()), leaFile);
     QVERIFY2(saved[4].startsWith(line) && saved[4].endsWith(" : 3 point(s)."), saved[4].constData());
+}
+
+// Log-out (SIGTERM) while another computer holds Léa's file for longer than
+// a save waits: the program ends by itself, with status 0 and no box to
+// answer (what it has to say goes to standard error), and the round is kept
+// on this computer; the next start-up writes it.
+void TestSessionEnd::logOutWhileAnotherComputerHoldsTheFileKeepsTheRoundWithoutABox()
+{
+    const QString lea = playerFilePath(QStringLiteral("Léa"));
+    if (childrun::inChild()) {
+        DialogRecorder dialogs;
+        TForm1 form;
+        SessionEnd sessionEnd(&form);
+        form.show();
+        form.ComboBox1->setEditText(QStringLiteral("Léa"));
+        form.guarded([&] { form.ComboBox1Change(); });
+        form.guarded([&] { form.BitBtn1Click(); });
+        form.guarded([&] { form.commenceClick(); });
+        form.game().points = 3;
+        QTimer::singleShot(0, [] {
+            std::puts(readyLine);
+            std::fflush(stdout);
+        });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
+        return;
+    }
+
+    QVERIFY(QDir().mkpath(dataFolder()));
+    writeBytes(lea, leaFile);
+    std::optional<PlayerLock> otherComputer = PlayerLock::take(nativeDataFolder(), QFile::encodeName(QStringLiteral("Léa")));
+    QVERIFY(otherComputer);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CALIMBRA_TEST_CHILD"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("logOutWhileAnotherComputerHoldsTheFileKeepsTheRoundWithoutABox")});
+    QByteArray output;
+    while (!output.contains(readyLine) && child.waitForReadyRead(60000))
+        output += child.readAll();
+    QVERIFY2(output.contains(readyLine), output.constData());
+    QCOMPARE(::kill(pid_t(child.processId()), SIGTERM), 0);
+    QVERIFY(child.waitForFinished(60000));
+    output += child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+    const QString said = QString::fromUtf8(output);
+    QVERIFY2(said.contains(QStringLiteral("calimbra : Message pour l'adulte : le résultat de la partie de Léa"))
+                 && said.contains(QStringLiteral("Ce résultat est gardé sur cet ordinateur")),
+             output.constData());
+    QCOMPARE(readBytes(lea), leaFile);
+
+    otherComputer.reset();
+    QCOMPARE(writeSpooledRounds(nativeDataFolder()), 1);
+    const QList<QByteArray> saved = readBytes(lea).split('\n');
+    QCOMPARE(saved.size(), 6);
+    QVERIFY2(saved[4].endsWith(" : 3 point(s)."), saved[4].constData());
 }
 
 QTEST_MAIN(TestSessionEnd)
