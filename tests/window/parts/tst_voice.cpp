@@ -22,6 +22,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QLibrary>
 #include <QtTest>
 
 using namespace calimbra;
@@ -241,6 +242,39 @@ private slots:
         form.Button7Click();
         QCOMPARE(done.size(), 1);   // never loaded twice
         QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
+    }
+
+    // Until the module is loaded, the speaker keeps the texts to prepare and
+    // only the last utterance asked for (a stop forgets it): the child never
+    // hears a queue of stale phrases once the voice arrives.
+    void theModuleSpeakerKeepsOnlyTheLastUtteranceUntilLoaded_data()
+    {
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("two utterances") << false;
+        QTest::newRow("two utterances, then stop") << true;
+    }
+    void theModuleSpeakerKeepsOnlyTheLastUtteranceUntilLoaded()
+    {
+        QFETCH(bool, stopped);
+        QLibrary recording(QStringLiteral(CALIMBRA_RECORDING_MODULE));
+        const auto logOf = reinterpret_cast<SpeakerLog *(*)()>(recording.resolve("calimbra_test_speaker_log"));
+        QVERIFY2(logOf, qPrintable(recording.errorString()));
+        SpeakerLog *log = logOf();
+        *log = {};
+
+        voice::ModuleSpeaker module(QStringLiteral(CALIMBRA_RECORDING_MODULE));
+        QSignalSpy done(&module, &voice::ModuleSpeaker::loadingDone);
+        module.prepare({QStringLiteral("un")});
+        module.say({QStringLiteral("Place les boules.")});   // the loading starts
+        module.prepare({QStringLiteral("deux")});
+        module.say({QStringLiteral("Indique le nombre."), QStringLiteral("sept")});
+        if (stopped)
+            module.stop();
+        QVERIFY(done.wait(20000));
+        QVERIFY(module.loaded());
+        const QList<QStringList> last{{QStringLiteral("Indique le nombre."), QStringLiteral("sept")}};
+        QCOMPARE(log->said, stopped ? QList<QStringList>() : last);
+        QCOMPARE(log->prepared, (QStringList{QStringLiteral("un"), QStringLiteral("deux")}));
     }
 
     // Without a speaker the window is silent and works as before.
