@@ -33,6 +33,7 @@
 // "paint".
 
 #include "common/formcontrols.h"
+#include "common/roundsteps.h"
 #include "app/application.h"
 #include "modules/followup/followupwindow.h"
 #include "common/dialogrecorder.h"
@@ -188,16 +189,19 @@ void benchFiles()
         // enregistrer as a whole, which also shows the list again.
         std::vector<double> save, rawSave, saveShown;
         const QString line = resultLine(QDate(2026, 3, 14), 5, 0, 7, 12);
-        Player &player = form.game().player();
         for (int i = 0; i < reps; ++i) {
+            Player player = form.game().player();   // the record as the window holds it, saved on its own
             const QByteArray saved = savedPlayerFile(player.niveau, player.lineBytes, line);
             rawSave.push_back(elapsedMs([&] { writeRaw(rawCopy, saved, true); }));
             save.push_back(elapsedMs([&] {
                 writeFileSafely(path, player.savedFile(line));
                 player.saved(line);
             }));
-            form.game().points() = 12;
-            form.game().dejaEnregistre() = 0;
+            // A round of 12 points, then its save as the end of the round makes it.
+            form.jouer();
+            form.commenceClick();
+            ui(form).Timer2->stop();
+            roundsteps::scorePoints(form, 12);
             saveShown.push_back(elapsedMs([&] { form.enregistrer("Bench", line); }));
             settle();
         }
@@ -372,7 +376,7 @@ void benchInput()
     form.commenceClick();
     ui(form).Timer2->stop();
     settle();
-    if (form.game().activite() != u"representer" || !form.game().boulesMobiles()) {
+    if (form.game().activite() != Activity::Representer || !form.game().boulesMobiles()) {
         std::fprintf(stderr, "level 2 is not a \"representer\" exercise\n");
         std::exit(1);
     }
@@ -431,7 +435,7 @@ void benchPaint()
         settle();
         QGuiApplication::sync();
     }
-    if (form.game().activite() != u"representer" || !form.game().boulesMobiles()) {
+    if (form.game().activite() != Activity::Representer || !form.game().boulesMobiles()) {
         std::fprintf(stderr, "level 2 is not a \"representer\" exercise\n");
         std::exit(1);
     }
