@@ -5,6 +5,8 @@
 // the controls of that activity only (showExercise). A range that cannot be
 // drawn from is refused by the game before anything changes on the screen.
 
+#include "core/abacus/kinds.h"
+#include "window/form/learningpanel.h"
 #include "window/form/tform1.h"
 #include "window/widgets/controls.h"
 #include "window/widgets/timage.h"
@@ -31,6 +33,15 @@ void TForm1::showActivityControls(std::optional<Activity> activity)
     Image11->setVisible(controls.thumb);
 }
 
+// The learning panel's buttons of the kinds without the middle bar are
+// offered (or not) to the next activity.
+void TForm1::offerKindsWithoutMiddleBar(bool offered)
+{
+    for (const learningpanel::KindButton &k : learningpanel::kindButtons)
+        if (!abacus::kindOf(k.kind).middleBar)
+            (this->*k.button)->setEnabled(offered);
+}
+
 // A new exercise of the game, whoever opened it: its controls; a typed answer
 // starts from an empty field, a number to build is shown in large digits over
 // an abacus at rest. "boulier 1" is offered again unless the activity needs
@@ -40,7 +51,7 @@ void TForm1::showExercise(Activity activity)
     const ActivityRow &row = activityRow(activity);
     showActivityControls(activity);
     if (!row.needsMiddleBar)
-        Button3->setEnabled(true);
+        offerKindsWithoutMiddleBar(true);
     if (row.typed) {
         prepareAnswer();
     } else {
@@ -75,7 +86,7 @@ void TForm1::aRepresenter(int min, int max)
 void TForm1::chooseLearningActivity(Activity activity, QPushButton *button)
 {
     if (activityRow(activity).needsMiddleBar)
-        Button3->setEnabled(false);
+        offerKindsWithoutMiddleBar(false);
     Shape5->move(button->x() - 2, Shape5->y());
     m_game.openExercise(activity, 0, 10);
     Label1->setCaption(instructionOf(activity));

@@ -3,6 +3,7 @@
 // clock or points. The kind chosen is kept from one visit to the next.
 
 #include "core/abacus/kinds.h"
+#include "window/form/learningpanel.h"
 #include "window/form/tform1.h"
 #include "window/widgets/controls.h"
 #include "window/widgets/timage.h"
@@ -46,8 +47,9 @@ void TForm1::choisirBoulier(int kind, QPushButton *button)
 {
     Edit1->clear();
     m_game.chooseKind(kind);
-    // An activity that shows its number split needs the middle bar.
-    Button9->setEnabled(abacus::kindOf(kind).middleBar);
+    // An activity that needs the middle bar is offered on a kind that has it.
+    for (const learningpanel::ActivityButton &a : learningpanel::activityButtons)
+        (this->*a.button)->setEnabled(!activityRow(a.activity).needsMiddleBar || abacus::kindOf(kind).middleBar);
     PositionInitialeBoulier();
     Shape4->move(button->x() - 2, Shape4->y());
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/form/tform1.h"
 
+#include "window/form/learningpanel.h"
 #include "window/parts/displaycontrol.h"
 #include "window/parts/followupentry.h"
 #include "window/parts/keyboardaids.h"
@@ -113,14 +114,21 @@ void TForm1::bindEvents()
     bind(BitBtn3, &QPushButton::clicked, &TForm1::BitBtn3Click);
     bind(BitBtn4, &QPushButton::clicked, &TForm1::BitBtn4Click);
     bind(BitBtn5, &QPushButton::clicked, &TForm1::BitBtn5Click);
-    bind(Button3, &QPushButton::clicked, &TForm1::Button3Click);
-    bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
     bind(Button5, &QPushButton::clicked, &TForm1::Button5Click);
-    bind(Button6, &QPushButton::clicked, &TForm1::Button6Click);
-    bind(Button7, &QPushButton::clicked, &TForm1::Button7Click);
-    bind(Button8, &QPushButton::clicked, &TForm1::Button8Click);
-    bind(Button9, &QPushButton::clicked, &TForm1::Button9Click);
     bind(Button10, &QPushButton::clicked, &TForm1::Button10Click);
+    // The learning panel's kind and activity buttons (Button3Click …
+    // Button9Click), from its tables.
+    for (const learningpanel::KindButton &k : learningpanel::kindButtons) {
+        QPushButton *button = this->*k.button;
+        connect(button, &QPushButton::clicked, this,
+                [this, button, kind = k.kind] { guarded([&] { choisirBoulier(kind, button); }); });
+    }
+    for (const learningpanel::ActivityButton &a : learningpanel::activityButtons) {
+        QPushButton *button = this->*a.button;
+        connect(button, &QPushButton::clicked, this, [this, button, activity = a.activity] {
+            guarded([&] { chooseLearningActivity(activity, button); });
+        });
+    }
     bind(Button11, &QPushButton::clicked, &TForm1::Button11Click);
 
     bind(Timer2, &QTimer::timeout, &TForm1::Timer2Timer);

@@ -158,6 +158,7 @@ private:
     void reportFailure(const std::exception &e);
     void choisirBoulier(int kind, QPushButton *button);   // learning panel: kind 1..3
     void chooseLearningActivity(calimbra::Activity activity, QPushButton *button);
+    void offerKindsWithoutMiddleBar(bool offered);
     void changeLevel(int step);                           // -1 or +1, from the menu
     void prepareAnswer();                                 // the answer field, emptied, takes the focus
 
