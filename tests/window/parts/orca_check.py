@@ -1074,6 +1074,10 @@ def main():
         failed_rig = str(e)
     except subprocess.CalledProcessError as e:
         failed_rig = f"{e.cmd[0]} failed ({e.returncode})"
+    except Exception as e:       # the program gone, an accessibility call refused...
+        import traceback
+        traceback.print_exc()
+        failed_rig = f"{type(e).__name__}: {e}"
     finally:
         elapsed = time.monotonic() - started
         rows = play.rows if play else []
