@@ -27,7 +27,7 @@
 #                             is kept between runs (else a temporary one).
 # Exits 77 (skipped) when Xvfb, xdotool, setxkbmap, D-Bus, Orca or
 # speech-dispatcher is missing.
-import datetime, os, re, shutil, signal, subprocess, sys, tempfile, time
+import datetime, os, re, shutil, subprocess, sys, tempfile, time
 
 SKIP = 77
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -148,10 +148,6 @@ class OrcaLog:
             else:
                 self.pending = line
         return said
-
-    def text(self):
-        with open(self.path, encoding="utf-8", errors="replace") as f:
-            return f.read()
 
 
 # ------------------------------------------------------------ the desktop
@@ -884,13 +880,12 @@ class Play:
         self.ctx["balls"] = n
         row = self.step("keypad-plus", "keypad + (Num Lock off)", lambda: self.key("KP_Add"), quiet=2.0)
         self.check_balls(row, n)
+        self.set_balls(n)
         self.ctx["balls"] = n - 1
         row = self.step("keypad-minus", "keypad − (Num Lock off)", lambda: self.key("KP_Subtract"), quiet=1.5)
         if self.check_balls(row, n - 1) is False:
-            # Orca took the key: its review mode is left the way it was entered.
-            self.key("KP_Subtract")
-            time.sleep(0.5)
-            self.note("(the rig pressed keypad − again, to leave Orca's review mode)")
+            # Orca took the key for its review mode: the same key leaves it.
+            self.rig("leave-review", "keypad − again", lambda: self.key("KP_Subtract"))
         self.set_balls(n)
         self.ctx["next"] = ""
         row = self.step("check", "Enter", lambda: self.key("Return"), quiet=1.5)
@@ -906,14 +901,19 @@ class Play:
         return balls == expected
 
     def set_balls(self, n):
-        # Not the child's play: the abacus put back to the number with the
-        # keys that work, so that the round goes on.
-        for _ in range(12):
-            balls = self.p.active_balls()
-            if balls == n:
-                return
-            self.key("plus" if balls < n else "minus")
-            time.sleep(0.15)
+        """Puts the abacus back to `n` balls with the keys that work (+ and
+        −), as a rig step, when a key the child tried did not move it."""
+        if self.p.active_balls() == n:
+            return
+
+        def adjust():
+            for _ in range(12):
+                balls = self.p.active_balls()
+                if balls == n:
+                    return
+                self.key("plus" if balls < n else "minus")
+                time.sleep(0.15)
+        self.rig("set-abacus", f"+ or − until {n} ball(s) are against the stop", adjust)
 
     def menus(self):
         self.step("tab-from-abacus", "Tab", lambda: self.key("Tab"))
