@@ -322,9 +322,10 @@ class Program:
             f.write(f"Ton niveau :\n{level}\nTes résultats :\n")
         env = dict(self.desktop.env, QT_QPA_PLATFORM="xcb")
         self.stderr_path = os.path.join(self.desktop.root, "calimbra-stderr.log")
-        self.stderr = open(self.stderr_path, "w")
+        self.stderr = open(self.stderr_path, "a")
         self.proc = self.desktop.spawn([self.path], env=env, stderr=self.stderr)
-        self.listen()
+        if not hasattr(self, "listener"):
+            self.listen()
         self.app = wait_for(self._find_app, 30, 0.1)
         if self.app is None:
             raise RigError("the program is not on the accessibility bus")
@@ -352,6 +353,12 @@ class Program:
         self.desktop.xdo("windowfocus", "--sync", self.window)
         time.sleep(0.2)
         return True
+
+    def stop(self):
+        if self.proc is not None and self.proc.poll() is None:
+            self.proc.terminate()
+            self.proc.wait(10)
+        self.app = None
 
     def _find_app(self):
         desktop = self.Atspi.get_desktop(0)
@@ -866,7 +873,13 @@ class Play:
     def building_round(self):
         n = self.p.number_to_build()
         if n is None:
-            raise RigError("no \"Représenter\" round after the first round")
+            # The first round was not passed (a slow machine): the program
+            # started again with the player at the level of "Représenter".
+            self.rig("restart-at-level-2", "the program started again, the player at level 2; Ctrl+A, the name, "
+                     "Tab to \"Jouer\", Enter, Enter", self.restart_at_building_level, quiet=1.5)
+            n = self.p.number_to_build()
+            if n is None:
+                raise RigError("no \"Représenter\" round")
         self.ctx["n"] = n
         if self.rows[-1].sid == "enter-enter-after-end":
             self.note(f"the round started by accident: number to build {n}")
@@ -893,6 +906,17 @@ class Play:
         time.sleep(0.3)
         row.ctx["next"] = self.ctx["next"] = self.p.number_to_build() or ""
         self.ctx["n"] = self.ctx["next"]
+
+    def restart_at_building_level(self):
+        self.p.stop()
+        self.p.start(FIRST_LEVEL + 1)
+        self.key("ctrl+a")
+        self.d.xdo("type", "--delay", "80", PLAYER)
+        self.reach(lambda: self.p.focused_is("Jouer"))
+        self.key("Return")
+        time.sleep(0.5)
+        self.key("Return")
+        time.sleep(0.8)
 
     def check_balls(self, row, expected):
         balls = self.p.active_balls()
