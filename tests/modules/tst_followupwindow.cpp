@@ -71,6 +71,7 @@ QList<qreal> values(const QBarSet *set)
 // The texts of the chart's scene that Qt Charts cut short ("14/12/…").
 QStringList cutTexts(QChartView *view)
 {
+    QCoreApplication::sendPostedEvents();   // the chart laid out anew
     QStringList cut;
     for (QGraphicsItem *item : view->scene()->items()) {
         if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item)) {
@@ -207,8 +208,11 @@ private Q_SLOTS:
         QScreen *on = screenNamed(screen);
         if (!on)
             QSKIP("runs on the offscreen platform with the screens that main() describes");
+        // Élève 11 (fifth in the list, after Adam and Élève 0, 1, 10) passed
+        // 18 levels in 360 rounds.
         for (int i = 0; i < 30; ++i)
-            classfolder::writeFile(dataFolder() + QStringLiteral("Élève %1").arg(i), classfolder::playerFile(2, 40));
+            classfolder::writeFile(dataFolder() + QStringLiteral("Élève %1").arg(i),
+                                   i == 11 ? classfolder::playerFile(19, 360) : classfolder::playerFile(2, 40));
         QWidget main;   // the game's window, which the follow-up opens over
         main.setScreen(on);
         main.setGeometry(QRect(QPoint(), QSize(999, 580)).translated(on->geometry().topLeft()));
@@ -217,7 +221,7 @@ private Q_SLOTS:
         FollowUpWindow window(nativeDataFolder(), &main);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.selectPlayer(3);
+        window.selectPlayer(4);
 
         const QRect free = on->availableGeometry();
         // Room for a window manager's frame too, whatever this platform adds.
@@ -226,9 +230,10 @@ private Q_SLOTS:
         QVERIFY(free.contains(window.frameGeometry()));
         for (QWidget *button : {static_cast<QWidget *>(window.exportButton()), static_cast<QWidget *>(window.closeButton())})
             QVERIFY(free.contains(QRect(button->mapToGlobal(QPoint()), button->size())));
+        QCOMPARE(window.chart()->title(), u"Élève 11 — 360 parties (une barre par jour)"_qs);
         QVERIFY(window.chartView()->height() >= 220);
         QVERIFY2(rowsInView(window.table()) >= rowsAtLeast, qPrintable(QString::number(rowsInView(window.table()))));
-        QVERIFY(cutTexts(window.chartView()).isEmpty());
+        QVERIFY2(cutTexts(window.chartView()).isEmpty(), qPrintable(cutTexts(window.chartView()).join(u" | "_qs)));
     }
 
     // A child of three rounds: one bar per round, green at 10 points or more
@@ -340,7 +345,7 @@ private Q_SLOTS:
         QCOMPARE(series->barSets()[0]->count(), bars);
         QCOMPARE(window.chart()->axes(Qt::Horizontal).value(0)->titleText(), dateTitle);
         QCOMPARE(window.chart()->title().contains(u"une barre par jour"_qs), rounds > maxBars);
-        QVERIFY(cutTexts(window.chartView()).isEmpty());
+        QVERIFY2(cutTexts(window.chartView()).isEmpty(), qPrintable(cutTexts(window.chartView()).join(u" | "_qs)));
 
         QTemporaryDir out;
         QVERIFY(out.isValid());
@@ -348,7 +353,6 @@ private Q_SLOTS:
         QVERIFY2(window.exportChildPdf(pdf), qPrintable(window.status()->text()));
         const QStringList pages = pdfPages(pdf);
         QVERIFY(pages.size() >= 2);
-        QFile::copy(pdf, QStringLiteral("/tmp/fu/boundary-%1.pdf").arg(rounds));
         for (int p = 0; p < pages.size(); ++p) {
             const QString &page = pages[p];
             QVERIFY2(page.contains(u"Suivi de Zoé"_qs), qPrintable(page));
@@ -399,7 +403,7 @@ private Q_SLOTS:
         auto *levels = qobject_cast<QLineSeries *>(chart->series().value(1));
         QVERIFY(levels);
         QCOMPARE(levels->count(), 2 + 2 * 17);
-        QVERIFY(cutTexts(window.chartView()).isEmpty());
+        QVERIFY2(cutTexts(window.chartView()).isEmpty(), qPrintable(cutTexts(window.chartView()).join(u" | "_qs)));
     }
 
     // "Exporter…" asks through Qt's own save dialog (its texts are Qt's

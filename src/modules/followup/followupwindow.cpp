@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -200,18 +201,6 @@ protected:
     }
 };
 
-// A round step of 1, 2 or 5 times a power of ten giving at most ten steps
-// up to top.
-int niceStep(double top)
-{
-    for (int scale = 1;; scale *= 10) {
-        for (int step : {1, 2, 5}) {
-            if (top / (step * scale) <= 10)
-                return step * scale;
-        }
-    }
-}
-
 // What a bar holds, for its tooltip.
 QString barText(const Chart &bars, const History &history, int i)
 {
@@ -233,6 +222,17 @@ QString barText(const Chart &bars, const History &history, int i)
              QLocale(QLocale::French).toString(bar.points, 'f', 1))
         .arg(bar.best)
         .arg(bar.level);
+}
+
+// A chart drawn close to its view's edges, square, without animation.
+QChart *newChart()
+{
+    auto *chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    return chart;
 }
 
 QCategoryAxis *dateAxis(QChart *chart)
@@ -273,23 +273,15 @@ void fillChart(QChart *chart, const QString &name, const History &history, const
     QList<qreal> passedValues, notPassedValues;
     passedValues.reserve(bars.bars.size());
     notPassedValues.reserve(bars.bars.size());
-    double most = bars.grouped() ? 1 : 10;
-    int highestLevel = 1, lowestLevel = 1;
     for (const Bar &bar : bars.bars) {
         if (bars.grouped()) {
             passedValues.append(bar.passedRounds);
             notPassedValues.append(bar.rounds - bar.passedRounds);
-            most = std::max(most, double(bar.rounds));
         } else {
             const bool won = bar.passedRounds > 0;
             passedValues.append(won ? bar.points : 0.0);
             notPassedValues.append(won ? 0.0 : bar.points);
-            most = std::max(most, bar.points);
         }
-    }
-    for (const QPointF &p : bars.levelLine) {
-        highestLevel = std::max(highestLevel, int(p.y()));
-        lowestLevel = std::min(lowestLevel, int(p.y()));
     }
     passed->append(passedValues);
     notPassed->append(notPassedValues);
@@ -320,48 +312,86 @@ void fillChart(QChart *chart, const QString &name, const History &history, const
     chart->addAxis(dates, Qt::AlignBottom);
     series->attachAxis(dates);
     levels->attachAxis(dates);
-    placeDateLabels(chart, bars);
 
-    auto *points = new QValueAxis;
-    const int pointsStep = bars.grouped() ? niceStep(most) : (most > 50 ? 10 : 5);
-    const int pointsTop = int(std::ceil(most / pointsStep)) * pointsStep;
-    points->setRange(0, pointsTop);
-    points->setTickCount(pointsTop / pointsStep + 1);
-    points->setLabelFormat(QStringLiteral("%d"));
-    points->setTitleText(barAxisTitle(bars));
-    chart->addAxis(points, Qt::AlignLeft);
-    series->attachAxis(points);
+    auto *counts = new QValueAxis;
+    counts->setLabelFormat(QStringLiteral("%d"));
+    counts->setTitleText(barAxisTitle(bars));
+    chart->addAxis(counts, Qt::AlignLeft);
+    series->attachAxis(counts);
 
     auto *levelAxis = new QValueAxis;
     levelAxis->setLabelFormat(QStringLiteral("%d"));
-    // Whole levels only: a tick per level up to 10 levels shown, else fewer.
-    const int levelFloor = std::min(0, lowestLevel - 1);
-    const int levelSpan = highestLevel + 1 - levelFloor;
-    int levelStep = 1;
-    while (levelSpan / levelStep > 10)
-        ++levelStep;
-    levelAxis->setRange(levelFloor, levelFloor + ((levelSpan + levelStep - 1) / levelStep) * levelStep);
-    levelAxis->setTickCount((levelSpan + levelStep - 1) / levelStep + 1);
     levelAxis->setTitleText(QStringLiteral("Niveau"));
-    levelAxis->setLinePenColor(levels->pen().color());
+    // No axis line: its ticks, right beside the labels, read as minus signs.
+    levelAxis->setLineVisible(false);
     levelAxis->setLabelsColor(levels->pen().color());
     chart->addAxis(levelAxis, Qt::AlignRight);
     levels->attachAxis(levelAxis);
 
     chart->legend()->setAlignment(Qt::AlignBottom);
+    fitAxes(chart, bars);
 }
 
-void placeDateLabels(QChart *chart, const Chart &bars)
+namespace {
+
+// The axis from floor to at least top in steps of 1, 2 or 5 times a power
+// of ten (at least minStep), with at most maxSteps steps: whole numbers
+// only, and never more labels than the axis's length holds.
+void setSteps(QValueAxis *axis, int floor, double top, int minStep, int maxSteps)
+{
+    const double span = std::max(1.0, top - floor);
+    const int step = [&] {
+        for (int scale = 1; scale < 1000000000 / 10; scale *= 10) {
+            for (int base : {1, 2, 5}) {
+                if (base * scale >= minStep && span / (base * scale) <= maxSteps)
+                    return base * scale;
+            }
+        }
+        return int(std::ceil(span));
+    }();
+    const int steps = int(std::ceil(span / step));
+    if (axis->min() != floor || axis->max() != floor + steps * step || axis->tickCount() != steps + 1) {
+        axis->setRange(floor, floor + steps * step);
+        axis->setTickCount(steps + 1);
+    }
+}
+
+} // namespace
+
+void fitAxes(QChart *chart, const Chart &bars)
 {
     QCategoryAxis *dates = dateAxis(chart);
     if (!dates || bars.bars.isEmpty())
         return;
-    // Each label is given the room between it and the next one: it needs
-    // its width and a gap, counted in bars. Before the first layout the
-    // plot's width is not known yet: a dozen labels until then.
-    const double plotWidth = chart->plotArea().width();
-    const double barWidth = plotWidth > 0 ? plotWidth / bars.bars.size() : 0;
-    const double labelWidth = QFontMetricsF(dates->labelsFont()).horizontalAdvance(QStringLiteral("00/00/00")) + 16;
+    const QRectF plot = chart->plotArea();
+    const QFontMetricsF metrics(dates->labelsFont());
+
+    // Up the sides: a label per 1.8 lines of text at most (ten before the
+    // first layout, when the plot's height is not known yet).
+    const int maxSteps = plot.height() > 0 ? std::clamp(int(plot.height() / (1.8 * metrics.height())), 1, 10) : 10;
+    double most = 0;
+    for (const Bar &bar : bars.bars)
+        most = std::max(most, bars.grouped() ? double(bar.rounds) : bar.points);
+    int highest = 1, lowest = 1;
+    for (const QPointF &p : bars.levelLine) {
+        highest = std::max(highest, int(p.y()));
+        lowest = std::min(lowest, int(p.y()));
+    }
+    for (QAbstractAxis *axis : chart->axes(Qt::Vertical)) {
+        auto *values = qobject_cast<QValueAxis *>(axis);
+        if (!values)
+            continue;
+        if (values->alignment() == Qt::AlignLeft)   // points (at least 10 shown) or rounds
+            setSteps(values, 0, bars.grouped() ? std::max(1.0, most) : std::max(10.0, most), bars.grouped() ? 1 : 5, maxSteps);
+        else   // levels, one above the highest
+            setSteps(values, std::min(0, lowest - 1), highest + 1, 1, maxSteps);
+    }
+
+    // Along the bottom: each label is given the room between it and the
+    // next one, its width and a gap, counted in bars. Before the first
+    // layout, a dozen labels.
+    const double barWidth = plot.width() > 0 ? plot.width() / bars.bars.size() : 0;
+    const double labelWidth = metrics.horizontalAdvance(QStringLiteral("00/00/00")) + 16;
     const double spacing = barWidth > 0 ? std::ceil(labelWidth / barWidth) : double((bars.bars.size() + 11) / 12);
     QStringList labels;
     QList<double> places;
@@ -438,14 +468,13 @@ FollowUpWindow::FollowUpWindow(const QByteArray &nativeFolder, QWidget *parent) 
     // A new order is read from its first row.
     connect(m_table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, m_table, &QTableView::scrollToTop);
 
-    m_chart = new QChart;
-    m_chart->setAnimationOptions(QChart::NoAnimation);
+    m_chart = newChart();
     m_chartView = new QChartView(m_chart);
     m_chartView->setObjectName(QStringLiteral("childChart"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setMinimumHeight(220);
     m_chartView->setAccessibleName(QStringLiteral("Graphique des progrès de l'élève"));
-    connect(m_chart, &QChart::plotAreaChanged, this, [this] { placeDateLabels(m_chart, m_bars); });
+    connect(m_chart, &QChart::plotAreaChanged, this, [this] { fitAxes(m_chart, m_bars); });
     m_notice = new QLabel;
     m_notice->setObjectName(QStringLiteral("notice"));
     m_notice->setWordWrap(true);
@@ -533,12 +562,12 @@ void FollowUpWindow::showEvent(QShowEvent *event)
     if (m_shared)
         return;
     m_shared = true;
-    // The table takes the rows it needs, up to half the height; the chart
+    // The table takes the rows it needs, up to 40 % of the height; the chart
     // keeps the rest.
     const int total = m_splitter->height() - m_splitter->handleWidth();
     const int needed = m_table->horizontalHeader()->sizeHint().height() + 2 * m_table->frameWidth()
                        + int(m_rows.size()) * m_table->verticalHeader()->defaultSectionSize();
-    const int table = std::max(m_table->minimumHeight(), std::min(needed, total / 2));
+    const int table = std::max(m_table->minimumHeight(), std::min(needed, total * 2 / 5));
     m_splitter->setSizes({table, std::max(0, total - table)});
 }
 
@@ -770,8 +799,7 @@ bool FollowUpWindow::exportChildPdf(const QString &path)
 
         // The chart, drawn as vectors from a view of the export's own size,
         // its date labels placed for that size.
-        QChart *chart = new QChart;
-        chart->setAnimationOptions(QChart::NoAnimation);
+        QChart *chart = newChart();
         fillChart(chart, player.name, h, m_bars);
         QChartView view(chart);
         view.setRenderHint(QPainter::Antialiasing);
@@ -779,7 +807,7 @@ bool FollowUpWindow::exportChildPdf(const QString &path)
         view.setAttribute(Qt::WA_DontShowOnScreen);
         view.show();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        placeDateLabels(chart, m_bars);
+        fitAxes(chart, m_bars);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         view.render(&painter, QRectF(0, y, width, chartHeight), view.viewport()->rect());
         y = firstHeader;

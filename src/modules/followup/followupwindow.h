@@ -112,12 +112,13 @@ private:
 // bar stands for; two bar sets stacked, green and orange (one bar per
 // round: its points, in green at 10 points or more; grouped bars: the
 // period's rounds, passed ones in green), the exact level line on a
-// right-hand axis, dates along the bottom (placeDateLabels).
+// right-hand axis, dates along the bottom (fitAxes).
 void fillChart(QChart *chart, const QString &name, const History &history, const Chart &bars);
 
-// The date labels along the bottom, as many as the plot's width holds
-// without cutting one short: called again whenever the plot area changes.
-void placeDateLabels(QChart *chart, const Chart &bars);
+// The labels of the chart's axes, as many as the plot's size holds without
+// cutting one short (whole numbers up the sides, dates along the bottom):
+// called again whenever the plot area changes.
+void fitAxes(QChart *chart, const Chart &bars);
 
 inline const QColor passedColour{0x2e, 0x9e, 0x3e};
 inline const QColor notPassedColour{0xff, 0x78, 0x00};
