@@ -780,13 +780,17 @@ bool FollowUpWindow::exportChildPdf(const QString &path)
             painter.setPen(Qt::black);
         };
 
+        // The top of a page: its title, in bold.
+        const auto drawTitle = [&](const QString &title, double size, double height) {
+            QFont f = font;
+            f.setPointSizeF(size);
+            f.setBold(true);
+            painter.setFont(f);
+            painter.drawText(QRectF(0, 0, width, height), Qt::AlignLeft | Qt::AlignVCenter, title);
+        };
+
         // Page 1.
-        QFont titleFont = font;
-        titleFont.setPointSizeF(18);
-        titleFont.setBold(true);
-        painter.setFont(titleFont);
-        painter.drawText(QRectF(0, 0, width, 28), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("Suivi de %1").arg(player.name));
+        drawTitle(QStringLiteral("Suivi de %1").arg(player.name), 18, 28);
         double y = 30;
         painter.setFont(font);
         for (qsizetype i = 0; i < summary.size(); ++i) {
@@ -821,12 +825,7 @@ bool FollowUpWindow::exportChildPdf(const QString &path)
                 drawFooter(number);
                 writer.newPage();
                 ++number;
-                QFont f = font;
-                f.setPointSizeF(12);
-                f.setBold(true);
-                painter.setFont(f);
-                painter.drawText(QRectF(0, 0, width, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                                 QStringLiteral("Suivi de %1 (suite)").arg(player.name));
+                drawTitle(QStringLiteral("Suivi de %1 (suite)").arg(player.name), 12, 20);
                 y = nextHeader;
                 drawRow(table.headings, y, true);
                 y += rowHeight;
