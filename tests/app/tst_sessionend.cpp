@@ -5,8 +5,10 @@
 // program's session-end watcher and its own event loop; this process sends
 // it the real signal.
 
+#include "common/formcontrols.h"
 #include "app/sessionend.h"
 #include "common/dialogrecorder.h"
+#include "common/roundsteps.h"
 #include "core/players/paths.h"
 #include "core/players/playerfile.h"
 #include "core/players/playerlock.h"
@@ -63,12 +65,12 @@ void TestSessionEnd::signalDuringARoundSavesItOnceAndEnds()
         TForm1 form;
         SessionEnd sessionEnd(&form);
         form.show();
-        form.ComboBox1->setEditText(QStringLiteral("Léa"));
+        ui(form).ComboBox1->setEditText(QStringLiteral("Léa"));
         form.guarded([&] { form.ComboBox1Change(); });
-        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
-        QTest::mouseClick(form.commence, Qt::LeftButton);
-        QVERIFY(form.Timer2->isActive());
-        form.game().points = 3;
+        QTest::mouseClick(ui(form).BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui(form).commence, Qt::LeftButton);
+        QVERIFY(ui(form).Timer2->isActive());
+        roundsteps::scorePoints(form, 3);
         // The parent signals once it reads this; the event loop is running by then.
         QTimer::singleShot(0, [] {
             std::puts(readyLine);
@@ -76,7 +78,7 @@ void TestSessionEnd::signalDuringARoundSavesItOnceAndEnds()
         });
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(form.isHidden());
-        QCOMPARE(form.game().points, 0);
+        QCOMPARE(form.game().points(), 0);
         QCOMPARE(dialogs.errors, QStringList{});
         return;
     }
@@ -120,11 +122,11 @@ void TestSessionEnd::logOutWhileAnotherComputerHoldsTheFileKeepsTheRoundWithoutA
         TForm1 form;
         SessionEnd sessionEnd(&form);
         form.show();
-        form.ComboBox1->setEditText(QStringLiteral("Léa"));
+        ui(form).ComboBox1->setEditText(QStringLiteral("Léa"));
         form.guarded([&] { form.ComboBox1Change(); });
         form.guarded([&] { form.BitBtn1Click(); });
         form.guarded([&] { form.commenceClick(); });
-        form.game().points = 3;
+        roundsteps::scorePoints(form, 3);
         QTimer::singleShot(0, [] {
             std::puts(readyLine);
             std::fflush(stdout);

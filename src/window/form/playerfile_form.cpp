@@ -8,9 +8,9 @@
 #include "core/players/playersave.h"
 #include "core/players/playerstore.h"
 #include "window/form/rosterlist.h"
+#include "window/form/tform1.h"
 #include "window/widgets/controls.h"
 #include "window/widgets/dialogs.h"
-#include "window/form/tform1.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -32,31 +32,30 @@ using namespace calimbra;
 // the message says so.
 void TForm1::chargeinfos()
 {
-    Player &player = m_game.player;
-    if (!player.pending.isEmpty()) {
+    if (!m_game.player().pending.isEmpty()) {
         // Rounds the spool could not take either: a last try, then they go.
-        const SaveResult result = savePendingRounds(nativeDataFolder(), player);
+        const SaveResult result = m_game.save(nativeDataFolder(), std::nullopt);
         if (result.outcome != SaveOutcome::Saved && !result.keptHere)
             dialogs::message(QStringLiteral("Les derniers résultats de %1 n'ont pas pu être enregistrés ni gardés "
                                             "sur cet ordinateur : ils sont perdus.")
-                                 .arg(player.joueur));
+                                 .arg(m_game.player().joueur));
         else if (result.outcome != SaveOutcome::Saved)
-            dialogs::message(saveProblemText(player.joueur, result));
-        player.pending.clear();
+            dialogs::message(saveProblemText(m_game.player().joueur, result));
+        m_game.dropPending();
     }
     ListBox1->clear();
-    player.choose(ComboBox1->currentText(), chosenFileName(ComboBox1));
-    if (!nativePlayerFileExists(player.fileName))
+    m_game.choosePlayer(ComboBox1->currentText(), chosenFileName(ComboBox1));
+    if (!nativePlayerFileExists(m_game.player().fileName))
         return;
 
     BitBtn1->setEnabled(false);
-    player.load(readPlayerFile(nativePlayerFilePath(player.fileName)));
+    m_game.loadPlayer(readPlayerFile(nativePlayerFilePath(m_game.player().fileName)));
     showPlayer();
 }
 
 void TForm1::showPlayer()
 {
-    const Player &player = m_game.player;
+    const Player &player = m_game.player();
     ListBox1->setItems(player.lines);
     BitBtn1->setEnabled(true);
     setWindowTitle(QStringLiteral(" Identifier une quantité en constellation. Tu es ") + player.joueur
@@ -79,25 +78,25 @@ void TForm1::showPlayer()
 void TForm1::enregistrer(const QByteArray &fileName, const QString &resultLine)
 {
     if (m_game.mustSave()) {
-        Player &player = m_game.player;
-        Q_ASSERT(fileName == player.fileName);
-        const SaveResult result = saveRound(nativeDataFolder(), player, resultLine);
+        Q_ASSERT(fileName == m_game.player().fileName);
+        Q_UNUSED(fileName);
+        const SaveResult result = m_game.save(nativeDataFolder(), resultLine);
         if (result.outcome != SaveOutcome::Saved) {
-            dialogs::message(saveProblemText(player.joueur, result));
+            dialogs::message(saveProblemText(m_game.player().joueur, result));
         } else {
-            ComboBox1->setEditText(player.joueur);
+            ComboBox1->setEditText(m_game.player().joueur);
             showPlayer();
         }
     }
-    m_game.dejaEnregistre = 1;
+    m_game.markSaved();
 }
 
 bool TForm1::savePending()
 {
-    Player &player = m_game.player;
+    const Player &player = m_game.player();
     if (!player.charge || player.joueur == u"null")
         return true;
-    const SaveResult result = savePendingRounds(nativeDataFolder(), player);
+    const SaveResult result = m_game.save(nativeDataFolder(), std::nullopt);
     if (result.outcome != SaveOutcome::Saved) {
         dialogs::message(saveProblemText(player.joueur, result));
         return false;
@@ -105,6 +104,12 @@ bool TForm1::savePending()
     if (result.roundsWritten > 0)
         showPlayer();
     return true;
+}
+
+void TForm1::showRoundVerdict(const QString &text)
+{
+    Label4->setCaption(text);
+    Label4->move((Fini->width() - Label4->width()) / 2, Label4->y());
 }
 
 // The end of a round with points: the game decides pass or stay, the result
@@ -122,9 +127,8 @@ void TForm1::sauveResultat()
         return;
     }
     const auto judged = qScopeGuard([this, passed = end->passed] {
-        Label4->setCaption(m_game.verdictText(passed));
-        Label4->move((Fini->width() - Label4->width()) / 2, Label4->y());
-        m_game.points = 0;
+        showRoundVerdict(m_game.verdictText(passed));
+        m_game.clearPoints();
     });
-    enregistrer(m_game.player.fileName, end->line);
+    enregistrer(m_game.player().fileName, end->line);
 }

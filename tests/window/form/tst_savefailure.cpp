@@ -5,6 +5,7 @@
 // on to its end; "Quitter" ends the program with status 0, the round kept.
 
 #include "common/dialogrecorder.h"
+#include "common/formcontrols.h"
 #include "core/players/paths.h"
 #include "core/players/spool.h"
 #include "window/widgets/controls.h"
@@ -31,7 +32,7 @@ void roundWhoseSaveFails(TForm1 &form)
     roundsteps::choose(form, QStringLiteral("Zoé"));
     form.guarded([&] { form.BitBtn1Click(); });
     form.guarded([&] { form.commenceClick(); });
-    form.game().points = 12;
+    roundsteps::scorePoints(form, 12);
     QVERIFY(QFile::remove(playerFilePath(QStringLiteral("Zoé"))));
     QVERIFY(QDir().mkdir(playerFilePath(QStringLiteral("Zoé"))));
 }
@@ -72,13 +73,13 @@ void TestSaveFailure::levelCommandAfterAFailedSaveLeadsToANewRound()
              qPrintable(dialogs.messages[0]));
     QVERIFY(keptHere());
     // Passed at level 3, then one level up by the command.
-    QCOMPARE(form.game().player.niveau, 5);
-    QVERIFY(!form.commence->isHidden());
-    QVERIFY(form.Fini->isHidden());
+    QCOMPARE(form.game().player().niveau, 5);
+    QVERIFY(!ui(form).commence->isHidden());
+    QVERIFY(ui(form).Fini->isHidden());
 
     form.guarded([&] { form.commenceClick(); });
-    QVERIFY(form.Timer2->isActive());
-    QVERIFY(form.BitBtn5->isEnabled());
+    QVERIFY(ui(form).Timer2->isActive());
+    QVERIFY(ui(form).BitBtn5->isEnabled());
 }
 
 // The round ends and its save fails; "Quitter" of the end-of-round panel
@@ -94,7 +95,7 @@ void TestSaveFailure::quitterAfterAFailedSaveEndsWithStatusZeroAndKeepsTheRound(
     QTimer::singleShot(0, &form, [&] {
         for (int tick = 0; tick < 100; ++tick)
             form.guarded([&] { form.Timer2Timer(); });
-        QVERIFY(!form.Fini->isHidden());
+        QVERIFY(!ui(form).Fini->isHidden());
         form.guarded([&] { form.BitBtn4Click(); });
     });
     QCOMPARE(QCoreApplication::exec(), 0);
