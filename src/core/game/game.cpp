@@ -158,12 +158,17 @@ void Game::dropPending()
     m_player.pending.clear();
 }
 
-SaveOutcome Game::save(const QByteArray &folder, const std::optional<QString> &resultLine)
+SaveResult Game::save(const QByteArray &folder, const std::optional<QString> &resultLine)
 {
-    const SaveOutcome outcome = saveRound(folder, m_player, resultLine);
-    if (outcome == SaveOutcome::Saved)
+    const int before = m_player.niveau;
+    const SaveResult result = resultLine ? saveRound(folder, m_player, resultLine) : savePendingRounds(folder, m_player);
+    if (result.roundsWritten > 0)
         Q_EMIT playerChanged();
-    return outcome;
+    // The file's level, moved by this computer's change, may differ from
+    // the one the record held.
+    if (m_player.niveau != before)
+        Q_EMIT levelChanged(m_player.niveau);
+    return result;
 }
 
 // ---- Screens, levels and rounds ----

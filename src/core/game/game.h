@@ -122,9 +122,11 @@ public:
     void loadPlayer(QByteArrayView bytes);
     // Rounds still pending for the former player are given up.
     void dropPending();
-    // Writes the round's result line (none: only the pending rounds) to the
-    // player's file in `folder`, under the player's lock (see saveRound).
-    SaveOutcome save(const QByteArray &folder, const std::optional<QString> &resultLine);
+    // Writes the round's result line to the player's file in `folder`, under
+    // the player's lock (see saveRound); none: only the rounds kept from
+    // earlier saves (see savePendingRounds). Never throws: a round not
+    // written is kept, and the result says why and where.
+    SaveResult save(const QByteArray &folder, const std::optional<QString> &resultLine);
 
     // ---- Screens, levels and rounds ----
 
