@@ -9,6 +9,7 @@
 #include "core/players/datafolder.h"
 #include "core/players/paths.h"
 #include "window/form/tform1.h"
+#include "window/parts/screenreaderstatus.h"
 #include "window/parts/voice.h"
 #include "window/parts/voicemodule.h"
 
@@ -58,6 +59,8 @@ int main(int argc, char *argv[])
     });
     form.voice()->setSpeaker(std::move(speaker));
     form.display()->showWindow();
+    // Whether a screen reader runs, asked of the session bus once the event loop turns.
+    QTimer::singleShot(0, form.screenReaderStatus(), &calimbra::ScreenReaderStatus::followSessionBus);
     calimbra::reportDataFolderProblem(&form);
     return app.exec();
 }

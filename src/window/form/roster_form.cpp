@@ -74,7 +74,7 @@ void TForm1::Button5Click()
 // registered meanwhile under the same name.
 void TForm1::inscrit(const QString &name, const QString &levelText, const QByteArray &folder)
 {
-    registerPlayer(folder, QFile::encodeName(name), levelText);
+    m_game.registerPlayer(folder, name, levelText);
 }
 
 void TForm1::Edit2DblClick()

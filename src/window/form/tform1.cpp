@@ -6,6 +6,7 @@
 #include "window/parts/followupentry.h"
 #include "window/parts/keyboardaids.h"
 #include "window/parts/screenreader.h"
+#include "window/parts/screenreaderstatus.h"
 #include "window/parts/voice.h"
 #include "window/widgets/colour.h"
 #include "window/widgets/controls.h"
@@ -56,6 +57,8 @@ TForm1::~TForm1()
     m_followUp = nullptr;
     Edit1->removeEventFilter(this);
     Edit2->removeEventFilter(this);
+    ComboBox1->removeEventFilter(this);
+    ComboBox1->lineEdit()->removeEventFilter(this);
     m_game.disconnect(this);
     // The client area is not the window's child while a smaller view draws it.
     for (QObject *child : findChildren<QObject *>() + client->findChildren<QObject *>())
@@ -107,6 +110,10 @@ void TForm1::bindEvents()
     };
     connect(ComboBox1, &QComboBox::activated, this, nameChanged);
     connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, nameChanged);
+    // "Qui joue ?" is replaced by the first key typed, however the field got
+    // the focus (the combo box hands its own focus to the field directly).
+    ComboBox1->installEventFilter(this);
+    ComboBox1->lineEdit()->installEventFilter(this);
 
     bind(commence, &QPushButton::clicked, &TForm1::commenceClick);
     bind(BitBtn1, &QPushButton::clicked, &TForm1::BitBtn1Click);
@@ -154,7 +161,8 @@ void TForm1::makeParts()
         this, client->palette().color(QPalette::Window),
         {.backdrop = MenuItem9, .movable = MenuItem10, .normal = MenuItem13, .large = MenuItem14,
          .fitScreen = MenuItem15});
-    m_voice = new Voice(m_game, {.sound = MenuItem16, .instruction = Label1}, this);
+    m_screenReaderStatus = new ScreenReaderStatus(this);
+    m_voice = new Voice(m_game, {.sound = MenuItem16, .instruction = Label1}, *m_screenReaderStatus, this);
     m_followUp = new followup::FollowUpEntry(m_game, {.menu = MenuItem3, .before = MenuItem4, .owner = this});
 
     // The keyboard and screen-reader aids, owned together: they go first
@@ -163,13 +171,19 @@ void TForm1::makeParts()
     m_aids->setObjectName(QStringLiteral("accessAids"));
     new AnswerDigits(Edit1, m_aids);
     new EnterKey(client, m_aids);
-    new CoveredFocus(client, m_aids);
+    m_coveredFocus = new CoveredFocus(client, m_aids);
     new RepresenterKeys(m_game, {.client = client, .gameArea = Shape1, .thumb = Image11}, m_aids);
     ScreenReaderWidgets seen{.client = client, .gameArea = Shape1, .fivePiece = Quinte1, .thumb = Image11,
                              .gauge = gauge, .bigNumber = LabelAffichage1};
-    for (int i = 1; i <= abacus::ballCount; ++i)
+    ExplorerWidgets explored{.answerField = Edit1, .fivePiece = Quinte1};
+    for (int i = 1; i <= abacus::ballCount; ++i) {
         seen.balls[std::size_t(i - 1)] = ball(i);
-    new ScreenReader(m_game, seen, m_aids);
+        explored.balls[std::size_t(i - 1)] = ball(i);
+    }
+    auto *screenReader = new ScreenReader(m_game, seen, m_aids);
+    auto *explorer = new AbacusExplorer(m_game, *m_screenReaderStatus, explored, m_aids);
+    auto *keys = new ScreenReaderKeys(m_game, *m_screenReaderStatus, client, Edit1, *explorer, m_aids);
+    connect(screenReader, &ScreenReader::mustBeHeard, keys, &ScreenReaderKeys::holdFor);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
@@ -190,6 +204,12 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             discard = discard || key.isNull();
         }
         return discard;
+    }
+    if ((watched == ComboBox1 || watched == ComboBox1->lineEdit())
+        && (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease)
+        && ComboBox1->currentText() == u"Qui joue ?" && !ComboBox1->lineEdit()->hasSelectedText()) {
+        ComboBox1->lineEdit()->selectAll();
+        return false;
     }
     if (watched == Edit2 && event->type() == QEvent::MouseButtonDblClick) {
         guarded([this] { Edit2DblClick(); });
