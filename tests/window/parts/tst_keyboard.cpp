@@ -7,6 +7,7 @@
 
 #include "common/formcontrols.h"
 #include "common/dialogrecorder.h"
+#include "common/roundsteps.h"
 #include "window/parts/displaycontrol.h"
 #include "core/players/paths.h"
 #include "window/widgets/controls.h"
@@ -124,6 +125,7 @@ private slots:
     void tabSkipsCoveredControlsOnEveryScreen();
     void typedNameThenJouerShowsCommencer_data();
     void typedNameThenJouerShowsCommencer();
+    void nameShownAgainByASaveThenTabReachesJouer();
     void focusGivenUnderAPanelPassesToThePanel();
     void representerRoundPlayedAndScoredByKeyboardAlone();
     void representerKeysOnEveryAbacusKind_data();
@@ -442,6 +444,31 @@ void TestKeyboard::typedNameThenJouerShowsCommencer()
     QCOMPARE(f.game().screen(), calimbra::Game::Screen::Waiting);
     QCOMPARE(focused(), QStringLiteral("commence"));
     QVERIFY(w.dialogs.messages.isEmpty() && w.dialogs.errors.isEmpty());
+}
+
+// The save of a round puts the player's name back into "Qui joue ?" (a
+// registration had emptied it); leaving the field then confirms that name
+// and loads the player again: Tab still lands on "Jouer", which that load
+// never disables.
+void TestKeyboard::nameShownAgainByASaveThenTabReachesJouer()
+{
+    Window w;
+    TForm1 &f = w.form;
+    QVERIFY(w.active());
+    w.registerPlayer(QStringLiteral("Zoé"), 1);
+    roundsteps::choose(f, QStringLiteral("Zoé"));
+    ui(f).Edit2->setText(QStringLiteral("Léo"));
+    f.Button5Click();
+    QCOMPARE(ui(f).ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
+    roundsteps::endRound(f, 3);
+    f.BitBtn3Click();   // "Autre joueur"
+    QCOMPARE(ui(f).ComboBox1->currentText(), QStringLiteral("Zoé"));
+
+    ui(f).ComboBox1->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab, QStringLiteral("\t"), 23);
+    QCOMPARE(focused(), QStringLiteral("BitBtn1"));
+    press(Qt::Key_Return, QStringLiteral("\r"), 36);
+    QCOMPARE(f.game().screen(), calimbra::Game::Screen::Waiting);
 }
 
 // The program giving the focus to a covered control (the answer field of an
