@@ -96,20 +96,43 @@ void TForm1::bindEvents()
     Edit1->installEventFilter(this);
     Edit2->installEventFilter(this);
     // A name picked from the list, or typed by the child; the program's own
-    // changes of the text do not load anything. One change, one load: a
-    // failing load's dialog takes the focus, and the combo box answers that
-    // with `activated` for the text just typed; coming inside the load, that
-    // is not a change of its own and shows no second dialog.
-    const auto loading = std::make_shared<bool>(false);
-    const auto nameChanged = [this, loading] {
-        if (*loading)
+    // changes of the text do not load anything. One change, one load:
+    // - The combo box also reports `activated` when the child confirms the
+    //   text of its field (Return, or the focus leaving it: Tab, a click on
+    //   "Jouer") and that text names an item that is not the current one.
+    //   The name typed was loaded as it was typed: confirmed unchanged, it
+    //   is not a new choice. (Loading it again would disable "Jouer" for the
+    //   instant the focus moves to it, and Tab would pass it by.) Any other
+    //   change of the text, the program's included, ends that confirmation.
+    // - A failing load's dialog takes the focus, which confirms the text
+    //   just typed; coming inside the load, that shows no second dialog.
+    struct NameState
+    {
+        bool loading = false;
+        QString typed;   // the text the child typed, loaded, unchanged since; null when none
+    };
+    const auto state = std::make_shared<NameState>();
+    const auto load = [this, state] {
+        if (state->loading)
             return;
-        *loading = true;
-        const auto done = qScopeGuard([&loading] { *loading = false; });
+        state->loading = true;
+        const auto done = qScopeGuard([&state] { state->loading = false; });
         guarded([this] { ComboBox1Change(); });
     };
-    connect(ComboBox1, &QComboBox::activated, this, nameChanged);
-    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, nameChanged);
+    connect(ComboBox1->lineEdit(), &QLineEdit::textChanged, this, [state](const QString &text) {
+        if (text != state->typed)
+            state->typed = QString();
+    });
+    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [state, load](const QString &text) {
+        state->typed = text;
+        load();
+    });
+    connect(ComboBox1, &QComboBox::activated, this, [this, state, load] {
+        const bool confirmsTyped = !state->typed.isNull() && ComboBox1->currentText() == state->typed;
+        state->typed = QString();
+        if (!confirmsTyped)
+            load();
+    });
     // "Qui joue ?" is replaced by the first key typed, however the field got
     // the focus (the combo box hands its own focus to the field directly).
     ComboBox1->installEventFilter(this);
