@@ -10,6 +10,7 @@
 #include "core/players/paths.h"
 #include "core/players/playersave.h"
 #include "window/form/tform1.h"
+#include "window/parts/screenreaderstatus.h"
 #include "window/parts/voice.h"
 #include "window/parts/voicemodule.h"
 
@@ -63,6 +64,8 @@ int main(int argc, char *argv[])
     });
     form.voice()->setSpeaker(std::move(speaker));
     form.display()->showWindow();
+    // Whether a screen reader runs, asked of the session bus once the event loop turns.
+    QTimer::singleShot(0, form.screenReaderStatus(), &calimbra::ScreenReaderStatus::followSessionBus);
     calimbra::reportDataFolderProblem(&form, folder.refused);
     // Rounds kept on this computer by an earlier run go to their files now,
     // without waiting for a lock another computer holds.

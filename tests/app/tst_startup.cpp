@@ -85,11 +85,17 @@ void TestStartup::verdictFrameTellsItsVerdict()
 {
     TForm1 form;
     QVERIFY(ui(form).Shape1->accessibleName().endsWith(QStringLiteral("pas encore jugée")));
+    // A typed answer is judged at each key, but the frame's name tells the
+    // verdict once the answer is checked only: it never reads the answer out.
     gamesteps::openUntil(form.game(), calimbra::Activity::Lire, 0, 10, 7);
-    form.game().judgeTyped(QStringLiteral("7"));
-    QVERIFY(ui(form).Shape1->accessibleName().endsWith(QStringLiteral("juste")));
     form.game().judgeTyped(QStringLiteral("8"));
+    QVERIFY(ui(form).Shape1->accessibleName().endsWith(QStringLiteral("pas encore jugée")));
+    QCOMPARE(form.game().validate(false), calimbra::Game::Validation::Refused);
     QVERIFY(ui(form).Shape1->accessibleName().endsWith(QStringLiteral("fausse")));
+    form.game().judgeTyped(QStringLiteral("7"));   // a new answer: not checked yet
+    QVERIFY(ui(form).Shape1->accessibleName().endsWith(QStringLiteral("pas encore jugée")));
+    QCOMPARE(form.game().validate(false), calimbra::Game::Validation::Scored);
+    QVERIFY(ui(form).Shape1->accessibleName().endsWith(QStringLiteral("juste")));
     form.game().openExercise(calimbra::Activity::Lire, 0, 10);
     QVERIFY(ui(form).Shape1->accessibleName().endsWith(QStringLiteral("pas encore jugée")));
 }

@@ -10,12 +10,12 @@ constexpr char16_t readingText[] = u"Indique le nombre de boules actives de ce b
                                    u"Elles sont du côté de la butée violette.";
 
 constexpr std::array<ActivityRow, 3> rows = {{
-    {.activity = Activity::Lire, .name = u"lire", .instruction = readingText,
+    {.activity = Activity::Lire, .name = u"lire", .label = u"Lire", .instruction = readingText,
      .shows = AbacusShows::Standard, .typed = true, .fromSplitLowest = false, .needsMiddleBar = false},
-    {.activity = Activity::Representer, .name = u"representer",
+    {.activity = Activity::Representer, .name = u"representer", .label = u"Représenter",
      .instruction = u"Place les boules pour représenter le nombre proposé.",
      .shows = AbacusShows::Nothing, .typed = false, .fromSplitLowest = false, .needsMiddleBar = false},
-    {.activity = Activity::Lire2, .name = u"lire2", .instruction = readingText,
+    {.activity = Activity::Lire2, .name = u"lire2", .label = u"Lire 2", .instruction = readingText,
      .shows = AbacusShows::Split, .typed = true, .fromSplitLowest = true, .needsMiddleBar = true},
 }};
 
@@ -50,6 +50,11 @@ std::optional<Activity> activityNamed(QStringView name)
         if (name == QStringView(row.name))
             return row.activity;
     return std::nullopt;
+}
+
+QString activityLabel(Activity activity)
+{
+    return QString::fromUtf16(activityRow(activity).label);
 }
 
 QString instructionOf(Activity activity)

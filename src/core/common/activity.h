@@ -29,6 +29,7 @@ struct ActivityRow
 {
     Activity activity;
     const char16_t *name;          // as the level table and the learning mode call it
+    const char16_t *label;         // as the child hears and reads it: the learning panel's button
     const char16_t *instruction;   // the caption above the abacus; line breaks are LF then CR
     AbacusShows shows;
     // Answered by typing in the answer field; otherwise the number is shown
@@ -53,6 +54,9 @@ QString activityName(Activity activity);
 
 // The activity of a name, none for any other text.
 std::optional<Activity> activityNamed(QStringView name);
+
+// "Lire", "Représenter", "Lire 2".
+QString activityLabel(Activity activity);
 
 // The instruction caption of an activity.
 QString instructionOf(Activity activity);

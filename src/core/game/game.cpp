@@ -9,6 +9,8 @@
 #include "core/players/paths.h"
 #include "core/players/playerfile.h"
 
+#include <QFile>
+
 #include <limits>
 
 namespace calimbra {
@@ -46,6 +48,11 @@ bool Game::piecesMove() const
     if (!m_boulesMobiles)
         return false;
     return m_screen == Screen::Learning || (m_screen == Screen::Playing && m_compteurTemps < ticksPerRound);
+}
+
+int Game::secondsLeft() const
+{
+    return int(qint64(ticksPerRound - m_compteurTemps) * m_interval / 1000);
 }
 
 Activity Game::instructionActivity() const
@@ -158,6 +165,14 @@ void Game::dropPending()
     m_player.pending.clear();
 }
 
+bool Game::registerPlayer(const QByteArray &folder, const QString &name, const QString &levelText)
+{
+    if (!calimbra::registerPlayer(folder, QFile::encodeName(name), levelText))
+        return false;
+    Q_EMIT playerRegistered(name);
+    return true;
+}
+
 SaveResult Game::save(const QByteArray &folder, const std::optional<QString> &resultLine)
 {
     const int before = m_player.niveau;
@@ -204,6 +219,7 @@ int Game::applyLevel()
     m_activite = setup.activite;
     m_nombreMin = setup.nombreMin;
     m_nombreMax = setup.nombreMax;
+    m_interval = setup.interval;
     setLevel(setup.niveau);
     return setup.interval;
 }
@@ -309,6 +325,10 @@ void Game::openExercise(Activity activity, int min, int max)
 
 void Game::judgeTyped(const QString &text)
 {
+    if (text != m_typed) {
+        m_typed = text;
+        Q_EMIT answerTyped(text);
+    }
     if (const std::optional<quint32> v = typedVerdict(text, m_nombre))
         setFrame(*v);
 }
@@ -322,16 +342,20 @@ Game::Validation Game::validate(bool answerEmpty)
 {
     if (m_reponseValidee != 0 || m_modeApprentissage != 0)
         return Validation::Ignored;
-    if (activityRow(m_activite).typed && answerEmpty)
+    if (activityRow(m_activite).typed && answerEmpty) {
+        Q_EMIT answerChecked(Validation::NothingTyped);
         return Validation::NothingTyped;
+    }
     if (m_frame == verdict::right) {
         m_compteurAttente = 0;
         m_pausing = true;
         m_reponseValidee = 1;
         setPoints(m_points + 1);
+        Q_EMIT answerChecked(Validation::Scored);
         return Validation::Scored;
     }
     m_reponseValidee = 0;
+    Q_EMIT answerChecked(Validation::Refused);
     return Validation::Refused;
 }
 

@@ -72,6 +72,10 @@ public:
     int points() const { return m_points; }               // points of the current round
     int compteurTemps() const { return m_compteurTemps; } // ticks of the round clock; the round ends at ticksPerRound
     int compteurAttente() const { return m_compteurAttente; } // ticks of the pause after a right answer
+    // The seconds of the round still to come, at the pace applyLevel set.
+    int secondsLeft() const;
+    // The answer as typed in the answer field, judged at each change.
+    QString typedAnswer() const { return m_typed; }
     bool pausing() const { return m_pausing; }   // a right answer's pause is under way; it belongs to its round
     // Periods of 456 ms since start-up, read from the monotonic clock when a
     // number is drawn; 64 bits: never overflows.
@@ -122,6 +126,9 @@ public:
     void loadPlayer(QByteArrayView bytes);
     // Rounds still pending for the former player are given up.
     void dropPending();
+    // Makes the file of a new player `name` in `folder` at the level of
+    // levelText (see calimbra::registerPlayer); true when it was made.
+    bool registerPlayer(const QByteArray &folder, const QString &name, const QString &levelText);
     // Writes the round's result line to the player's file in `folder`, under
     // the player's lock (see saveRound); none: only the rounds kept from
     // earlier saves (see savePendingRounds). Never throws: a round not
@@ -195,6 +202,7 @@ public:
         Scored,        // a point: the pause before the next exercise starts
         Refused,       // not right
     };
+    Q_ENUM(Validation)
     Validation validate(bool answerEmpty);
 
     // ---- The abacus ----
@@ -244,6 +252,13 @@ Q_SIGNALS:
     // The end-of-round panel is shown: the round as it is judged, its
     // panel's text and its points.
     void roundEnded(bool passed, const QString &verdictText, int points);
+    // The typed answer changed (each key, a paste, the field emptied).
+    void answerTyped(const QString &text);
+    // An answer was validated: scored, refused, or nothing typed (an ignored
+    // validation tells nothing).
+    void answerChecked(calimbra::Game::Validation outcome);
+    // A new player's file was made.
+    void playerRegistered(const QString &name);
 
 private:
     void setScreen(Screen screen);
@@ -260,6 +275,8 @@ private:
     Activity m_activiteApprentissage = Activity::Lire;
     Activity m_activite = Activity::Lire;
     std::optional<Activity> m_shown;
+    int m_interval = 500;       // ms per tick of the round clock, as the level set it
+    QString m_typed;
     int m_nombreMin = 0;
     int m_nombreMax = 0;
     int m_nombre = 0;

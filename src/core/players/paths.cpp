@@ -159,6 +159,11 @@ bool nativePlayerFileExists(const QByteArray &name)
     return ::lstat(nativePlayerFilePath(name).constData(), &info) == 0;
 }
 
+bool dataFolderLeavesNoRoom(qsizetype maxPathBytes)
+{
+    return nativeDataFolder().size() + 1 > maxPathBytes;
+}
+
 QString homeFolder()
 {
     return QFile::decodeName(nativeHomeFolder());

@@ -66,6 +66,12 @@ QByteArray nativePlayerFilePath(const QByteArray &name);
 // byte, which the system would cut short into another name.
 bool nativePlayerFileExists(const QByteArray &name);
 
+// True when the data folder's path leaves no room for a name within a
+// player file path of at most maxPathBytes bytes: even a one-byte name would
+// make it longer. No name can then be registered, however short; the files
+// of players already there are still read and written.
+bool dataFolderLeavesNoRoom(qsizetype maxPathBytes);
+
 // The same as text (QFile::decodeName of the bytes).
 QString homeFolder();
 QString dataFolder();

@@ -8,6 +8,7 @@
 #include "core/abacus/kinds.h"
 #include "window/form/learningpanel.h"
 #include "window/form/tform1.h"
+#include "window/parts/keyboardaids.h"
 #include "window/widgets/controls.h"
 #include "window/widgets/timage.h"
 
@@ -31,6 +32,9 @@ void TForm1::showActivityControls(std::optional<Activity> activity)
     Edit1->setVisible(controls.answerField);
     LabelAffichage1->setVisible(controls.bigNumber);
     Image11->setVisible(controls.thumb);
+    // "Vérifier" checks a typed answer; a number built is checked by the
+    // thumb (or Enter on the game area): the keyboard does not stop on it then.
+    m_coveredFocus->setOffered(BitBtn5, controls.answerField);
 }
 
 // The learning panel's buttons of the kinds without the middle bar are

@@ -10,6 +10,7 @@
 #include "window/widgets/colour.h"
 #include "window/widgets/colouredbuttonstyle.h"
 #include "window/widgets/controls.h"
+#include "window/widgets/menubar.h"
 #include "window/widgets/timage.h"
 #include "window/form/tform1.h"
 
@@ -387,15 +388,17 @@ void TForm1::buildDesign()
     for (int i = 1; i <= calimbra::abacus::ballCount; ++i)
         ball(i)->setAccessibleName(QStringLiteral("Boule %1").arg(i));
 
-    // The menu bar MainMenu1.
-    QMenuBar *bar = menuBar();
+    // The menu bar MainMenu1. Alt+F and Alt+I open "Fichier" and
+    // "Information" (mnemonics, not underlined), F10 the first menu.
+    auto *bar = new TMenuBar(this);
+    setMenuBar(bar);
     bar->setObjectName(QStringLiteral("MainMenu1"));
     auto action = [this](QMenu *menu, const char *name, const QString &caption) {
         QAction *a = menu->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
         return a;
     };
-    MenuItem3 = bar->addMenu(QStringLiteral("Fichier"));
+    MenuItem3 = bar->addMenu(QStringLiteral("&Fichier"));
     MenuItem3->setObjectName(QStringLiteral("MenuItem3"));
     MenuItem5 = action(MenuItem3, "MenuItem5", QStringLiteral("Niveau précédent"));
     MenuItem7 = action(MenuItem3, "MenuItem7", QStringLiteral("Niveau suivant"));
@@ -421,10 +424,12 @@ void TForm1::buildDesign()
     MenuItem16->setCheckable(true);
     MenuItem16->setChecked(true);
     MenuItem4 = action(MenuItem3, "MenuItem4", QStringLiteral("Quitter"));
-    MenuItem1 = bar->addMenu(QStringLiteral("Information"));
+    MenuItem1 = bar->addMenu(QStringLiteral("&Information"));
     MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
     MenuItem2 = action(MenuItem1, "MenuItem2", QStringLiteral("A propos ..."));
-    MenuItem11 = bar->addAction(QStringLiteral("         >>>>    Calimbra   <<<<          "));
+    // The title: shown with its arrows, read "Calimbra".
+    MenuItem11 = bar->addAction(QStringLiteral("Calimbra"));
+    bar->setShownText(MenuItem11, QStringLiteral("         >>>>    Calimbra   <<<<          "));
     MenuItem11->setObjectName(QStringLiteral("MenuItem11"));
 
     // The timers.

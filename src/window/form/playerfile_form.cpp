@@ -48,8 +48,12 @@ void TForm1::chargeinfos()
     if (!nativePlayerFileExists(m_game.player().fileName))
         return;
 
-    BitBtn1->setEnabled(false);
+    // "Jouer" is disabled only by a load that fails: one that succeeds never
+    // takes it out of the keyboard order, not even for its own instant (the
+    // focus may be moving to it as the load runs).
+    auto failed = qScopeGuard([this] { BitBtn1->setEnabled(false); });
     m_game.loadPlayer(readPlayerFile(nativePlayerFilePath(m_game.player().fileName)));
+    failed.dismiss();
     showPlayer();
 }
 

@@ -43,12 +43,24 @@ void TForm1::Toutdebut()
 // "Inscrire": registers the name typed in Edit2. The empty text, a single
 // blank, the placeholder, "." and "..", a name holding a NUL and a name
 // already taken (a folder's name included) are refused silently; a name with "/" or one too long for
-// a player file is refused with a message. Edit2 keeps its text.
+// a player file is refused with a message. Where the data folder's path
+// alone is too long for any name, every name is refused with one message
+// that says so, naming the folder: no shorter name would help. Edit2 keeps
+// its text.
 void TForm1::Button5Click()
 {
     const QString name = Edit2->text();
     if (name.isEmpty() || name == u" " || name == u"Inscrire nouveau joueur ici.")
         return;
+    if (dataFolderLeavesNoRoom(maxPlayerPathBytes)) {
+        dialogs::message(QStringLiteral("Le chemin du dossier des élèves est trop long : aucun nouvel élève "
+                                        "ne peut y être inscrit, même avec un prénom très court.\n\r"
+                                        "« %1 »\n\r"
+                                        "Les élèves déjà inscrits peuvent jouer. Pour inscrire un nouvel élève, "
+                                        "indiquez à Calimbra un dossier au chemin plus court.")
+                             .arg(dataFolder()));
+        return;
+    }
     if (name.contains(QLatin1Char('/'))) {
         dialogs::message(QStringLiteral("Un nom ne peut pas contenir le caractère « / ».\n\r"
                                         "Écris ton nom sans ce caractère."));
@@ -75,7 +87,7 @@ void TForm1::Button5Click()
 // registered meanwhile under the same name.
 void TForm1::inscrit(const QString &name, const QString &levelText, const QByteArray &folder)
 {
-    registerPlayer(folder, QFile::encodeName(name), levelText);
+    m_game.registerPlayer(folder, name, levelText);
 }
 
 void TForm1::Edit2DblClick()

@@ -6,6 +6,7 @@
 #include "window/parts/followupentry.h"
 #include "window/parts/keyboardaids.h"
 #include "window/parts/screenreader.h"
+#include "window/parts/screenreaderstatus.h"
 #include "window/parts/voice.h"
 #include "window/widgets/colour.h"
 #include "window/widgets/controls.h"
@@ -56,6 +57,8 @@ TForm1::~TForm1()
     m_followUp = nullptr;
     Edit1->removeEventFilter(this);
     Edit2->removeEventFilter(this);
+    ComboBox1->removeEventFilter(this);
+    ComboBox1->lineEdit()->removeEventFilter(this);
     m_game.disconnect(this);
     // The client area is not the window's child while a smaller view draws it.
     for (QObject *child : findChildren<QObject *>() + client->findChildren<QObject *>())
@@ -93,20 +96,47 @@ void TForm1::bindEvents()
     Edit1->installEventFilter(this);
     Edit2->installEventFilter(this);
     // A name picked from the list, or typed by the child; the program's own
-    // changes of the text do not load anything. One change, one load: a
-    // failing load's dialog takes the focus, and the combo box answers that
-    // with `activated` for the text just typed; coming inside the load, that
-    // is not a change of its own and shows no second dialog.
-    const auto loading = std::make_shared<bool>(false);
-    const auto nameChanged = [this, loading] {
-        if (*loading)
+    // changes of the text do not load anything. One change, one load:
+    // - The combo box also reports `activated` when the child confirms the
+    //   text of its field (Return, or the focus leaving it: Tab, a click on
+    //   "Jouer") and that text names an item that is not the current one.
+    //   The name typed was loaded as it was typed: confirmed unchanged, it
+    //   is not a new choice. (Loading it again would disable "Jouer" for the
+    //   instant the focus moves to it, and Tab would pass it by.) Any other
+    //   change of the text, the program's included, ends that confirmation.
+    // - A failing load's dialog takes the focus, which confirms the text
+    //   just typed; coming inside the load, that shows no second dialog.
+    struct NameState
+    {
+        bool loading = false;
+        QString typed;   // the text the child typed, loaded, unchanged since; null when none
+    };
+    const auto state = std::make_shared<NameState>();
+    const auto load = [this, state] {
+        if (state->loading)
             return;
-        *loading = true;
-        const auto done = qScopeGuard([&loading] { *loading = false; });
+        state->loading = true;
+        const auto done = qScopeGuard([&state] { state->loading = false; });
         guarded([this] { ComboBox1Change(); });
     };
-    connect(ComboBox1, &QComboBox::activated, this, nameChanged);
-    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, nameChanged);
+    connect(ComboBox1->lineEdit(), &QLineEdit::textChanged, this, [state](const QString &text) {
+        if (text != state->typed)
+            state->typed = QString();
+    });
+    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [state, load](const QString &text) {
+        state->typed = text;
+        load();
+    });
+    connect(ComboBox1, &QComboBox::activated, this, [this, state, load] {
+        const bool confirmsTyped = !state->typed.isNull() && ComboBox1->currentText() == state->typed;
+        state->typed = QString();
+        if (!confirmsTyped)
+            load();
+    });
+    // "Qui joue ?" is replaced by the first key typed, however the field got
+    // the focus (the combo box hands its own focus to the field directly).
+    ComboBox1->installEventFilter(this);
+    ComboBox1->lineEdit()->installEventFilter(this);
 
     bind(commence, &QPushButton::clicked, &TForm1::commenceClick);
     bind(BitBtn1, &QPushButton::clicked, &TForm1::BitBtn1Click);
@@ -154,7 +184,8 @@ void TForm1::makeParts()
         this, client->palette().color(QPalette::Window),
         {.backdrop = MenuItem9, .movable = MenuItem10, .normal = MenuItem13, .large = MenuItem14,
          .fitScreen = MenuItem15});
-    m_voice = new Voice(m_game, {.sound = MenuItem16, .instruction = Label1}, this);
+    m_screenReaderStatus = new ScreenReaderStatus(this);
+    m_voice = new Voice(m_game, {.sound = MenuItem16, .instruction = Label1}, *m_screenReaderStatus, this);
     m_followUp = new followup::FollowUpEntry(m_game, {.menu = MenuItem3, .before = MenuItem4, .owner = this});
 
     // The keyboard and screen-reader aids, owned together: they go first
@@ -163,13 +194,19 @@ void TForm1::makeParts()
     m_aids->setObjectName(QStringLiteral("accessAids"));
     new AnswerDigits(Edit1, m_aids);
     new EnterKey(client, m_aids);
-    new CoveredFocus(client, m_aids);
+    m_coveredFocus = new CoveredFocus(client, m_aids);
     new RepresenterKeys(m_game, {.client = client, .gameArea = Shape1, .thumb = Image11}, m_aids);
     ScreenReaderWidgets seen{.client = client, .gameArea = Shape1, .fivePiece = Quinte1, .thumb = Image11,
                              .gauge = gauge, .bigNumber = LabelAffichage1};
-    for (int i = 1; i <= abacus::ballCount; ++i)
+    ExplorerWidgets explored{.answerField = Edit1, .fivePiece = Quinte1};
+    for (int i = 1; i <= abacus::ballCount; ++i) {
         seen.balls[std::size_t(i - 1)] = ball(i);
-    new ScreenReader(m_game, seen, m_aids);
+        explored.balls[std::size_t(i - 1)] = ball(i);
+    }
+    auto *screenReader = new ScreenReader(m_game, seen, m_aids);
+    auto *explorer = new AbacusExplorer(m_game, *m_screenReaderStatus, explored, m_aids);
+    auto *keys = new ScreenReaderKeys(m_game, *m_screenReaderStatus, client, Edit1, *explorer, m_aids);
+    connect(screenReader, &ScreenReader::mustBeHeard, keys, &ScreenReaderKeys::holdFor);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
@@ -190,6 +227,12 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
             discard = discard || key.isNull();
         }
         return discard;
+    }
+    if ((watched == ComboBox1 || watched == ComboBox1->lineEdit())
+        && (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease)
+        && ComboBox1->currentText() == u"Qui joue ?" && !ComboBox1->lineEdit()->hasSelectedText()) {
+        ComboBox1->lineEdit()->selectAll();
+        return false;
     }
     if (watched == Edit2 && event->type() == QEvent::MouseButtonDblClick) {
         guarded([this] { Edit2DblClick(); });

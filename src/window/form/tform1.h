@@ -8,7 +8,9 @@
 #include <QMainWindow>
 #include <QString>
 
+class CoveredFocus;
 namespace calimbra {
+class ScreenReaderStatus;
 class Voice;
 }
 namespace calimbra::display {
@@ -60,6 +62,8 @@ public:
     calimbra::Voice *voice() const { return m_voice; }
     // "Suivi des élèves…" of the "Fichier" menu.
     calimbra::followup::FollowUpEntry *followUp() const { return m_followUp; }
+    // Whether a screen reader runs: the voice and the aids follow it.
+    calimbra::ScreenReaderStatus *screenReaderStatus() const { return m_screenReaderStatus; }
 
     // ---- Level set-up and round flow ----
     void leniveau();
@@ -165,6 +169,8 @@ private:
     calimbra::Game m_game;
     calimbra::display::DisplayControl *m_display = nullptr;
     calimbra::Voice *m_voice = nullptr;
+    calimbra::ScreenReaderStatus *m_screenReaderStatus = nullptr;
     calimbra::followup::FollowUpEntry *m_followUp = nullptr;
     QObject *m_aids = nullptr;   // owns the keyboard and screen-reader aids
+    CoveredFocus *m_coveredFocus = nullptr;
 };

@@ -3,6 +3,7 @@
 
 #include "core/exercises/digitkeys.h"
 #include "core/game/game.h"
+#include "window/parts/screenreaderstatus.h"
 #include "window/widgets/controls.h"
 #include "window/widgets/timage.h"
 
@@ -127,13 +128,24 @@ QWidget *CoveredFocus::coverOf(const QWidget *control) const
     return cover;
 }
 
+void CoveredFocus::setOffered(QWidget *control, bool offered)
+{
+    if (offered == !m_notOffered.contains(control))
+        return;
+    if (offered)
+        m_notOffered.remove(control);
+    else
+        m_notOffered.insert(control);
+    update();
+}
+
 void CoveredFocus::update()
 {
     if (m_updating)
         return;
     m_updating = true;
     for (auto it = m_designed.cbegin(); it != m_designed.cend(); ++it)
-        it.key()->setFocusPolicy(coverOf(it.key()) ? Qt::NoFocus : it.value());
+        it.key()->setFocusPolicy(coverOf(it.key()) || m_notOffered.contains(it.key()) ? Qt::NoFocus : it.value());
     if (QWidget *focus = m_client->focusWidget(); focus && m_designed.contains(focus))
         if (QWidget *cover = coverOf(focus))
             focusFirstOf(cover);
@@ -239,7 +251,8 @@ bool RepresenterKeys::eventFilter(QObject *watched, QEvent *event)
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!onGameArea || !isEnter(key))
+    case Qt::Key_Space:
+        if (!onGameArea || (key->key() != Qt::Key_Space && !isEnter(key)))
             return false;
         Q_EMIT m_widgets.thumb->clicked();   // the thumb, through its own handler
         return true;
@@ -247,3 +260,218 @@ bool RepresenterKeys::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
 }
+
+// ---- AbacusExplorer ----
+
+namespace calimbra {
+
+AbacusExplorer::AbacusExplorer(const Game &game, const ScreenReaderStatus &screenReader,
+                               const ExplorerWidgets &widgets, QObject *owner)
+    : QObject(owner), m_game(game), m_screenReader(screenReader), m_widgets(widgets)
+{
+    widgets.answerField->installEventFilter(this);
+    for (QWidget *piece : pieces())
+        piece->installEventFilter(this);
+    connect(&game, &Game::screenChanged, this, &AbacusExplorer::update);
+    connect(&game, &Game::exerciseShown, this, &AbacusExplorer::update);
+    connect(&screenReader, &ScreenReaderStatus::runningChanged, this, &AbacusExplorer::update);
+}
+
+QList<QWidget *> AbacusExplorer::pieces() const
+{
+    QList<QWidget *> along{m_widgets.fivePiece};
+    for (QWidget *ball : m_widgets.balls)
+        along << ball;
+    return along;
+}
+
+bool AbacusExplorer::exploring() const
+{
+    const Game::Screen screen = m_game.screen();
+    const std::optional<Activity> shown = m_game.shownActivity();
+    return m_screenReader.running() && (screen == Game::Screen::Playing || screen == Game::Screen::Learning) && shown
+           && activityRow(*shown).typed;
+}
+
+void AbacusExplorer::update()
+{
+    const bool on = exploring();
+    bool hadFocus = false;
+    for (QWidget *piece : pieces()) {
+        hadFocus = hadFocus || piece->hasFocus();
+        piece->setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+    }
+    // The focus never stays on a piece that is no longer explored.
+    if (!on && hadFocus) {
+        if (m_widgets.answerField->isVisible() && m_widgets.answerField->isEnabled())
+            m_widgets.answerField->setFocus(Qt::OtherFocusReason);
+        else if (QWidget *focus = QApplication::focusWidget())
+            focus->clearFocus();
+    }
+}
+
+void AbacusExplorer::goTo(QWidget *piece)
+{
+    if (piece)
+        piece->setFocus(Qt::TabFocusReason);
+}
+
+bool AbacusExplorer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !exploring())
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    QList<QWidget *> shown;
+    for (QWidget *piece : pieces())
+        if (piece->isVisible())
+            shown << piece;
+    if (shown.isEmpty())
+        return false;
+    // Tab from the answer field goes to the first piece along the rod.
+    if (watched == m_widgets.answerField) {
+        if (key->key() != Qt::Key_Tab || key->modifiers() & Qt::ShiftModifier)
+            return false;
+        goTo(shown.first());
+        return true;
+    }
+    const qsizetype here = shown.indexOf(static_cast<QWidget *>(watched));
+    if (here < 0)
+        return false;
+    // Tab goes along the rod and back to the answer field after the last
+    // piece; Shift+Tab back, to the field before the first.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+        const bool back = key->key() == Qt::Key_Backtab || key->modifiers() & Qt::ShiftModifier;
+        const qsizetype next = here + (back ? -1 : 1);
+        if (next < 0 || next >= shown.size())
+            m_widgets.answerField->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        else
+            goTo(shown[next]);
+        return true;
+    }
+    switch (key->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        goTo(here > 0 ? shown[here - 1] : nullptr);
+        return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        goTo(here + 1 < shown.size() ? shown[here + 1] : nullptr);
+        return true;
+    case Qt::Key_Home:
+        goTo(shown.first());
+        return true;
+    case Qt::Key_End:
+        goTo(shown.last());
+        return true;
+    case Qt::Key_Escape:
+        m_widgets.answerField->setFocus(Qt::OtherFocusReason);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        m_widgets.answerField->setFocus(Qt::OtherFocusReason);
+        QKeyEvent enter(QEvent::KeyPress, key->key(), key->modifiers(), QStringLiteral("\r"));
+        QCoreApplication::sendEvent(m_widgets.answerField, &enter);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// ---- ScreenReaderKeys ----
+
+ScreenReaderKeys::ScreenReaderKeys(const Game &game, const ScreenReaderStatus &screenReader, QWidget *client,
+                                   QWidget *answerField, const AbacusExplorer &explorer, QObject *owner)
+    : QObject(owner), m_game(game), m_screenReader(screenReader), m_client(client), m_answerField(answerField),
+      m_explorer(explorer)
+{
+    m_clock.start();
+    connect(&screenReader, &ScreenReaderStatus::runningChanged, this, [this](bool running) {
+        if (running)
+            takeFirstTurn();
+        else
+            qApp->removeEventFilter(this);
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (m_screenReader.running())
+            takeFirstTurn();
+    });
+}
+
+ScreenReaderKeys::~ScreenReaderKeys()
+{
+    qApp->removeEventFilter(this);
+}
+
+void ScreenReaderKeys::takeFirstTurn()
+{
+    qApp->removeEventFilter(this);
+    qApp->installEventFilter(this);
+}
+
+void ScreenReaderKeys::holdFor(int ms)
+{
+    m_holdUntil = std::max(m_holdUntil, m_clock.elapsed() + ms);
+    if (m_screenReader.running())
+        takeFirstTurn();
+}
+
+bool ScreenReaderKeys::eventFilter(QObject *, QEvent *event)
+{
+    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) || !event->spontaneous()
+        || !m_screenReader.running())
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (event->type() == QEvent::KeyRelease)
+        return m_taken.remove(key->nativeScanCode());
+    if (!take(key))
+        return false;
+    m_taken.insert(key->nativeScanCode());
+    return true;
+}
+
+// True when the key press is taken (and given where it belongs, if anywhere).
+bool ScreenReaderKeys::take(QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return false;
+    default:
+        break;
+    }
+    if (m_clock.elapsed() < m_holdUntil)
+        return true;
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || focus->window() != m_client->window())
+        return false;
+    const quint32 code = key->nativeScanCode();
+    if (const std::optional<int> digit = digitOfKeyCode(code);
+        digit && (focus == m_answerField || m_explorer.pieces().contains(focus))) {
+        if (focus != m_answerField)
+            m_answerField->setFocus(Qt::OtherFocusReason);
+        QKeyEvent asDigit(QEvent::KeyPress, Qt::Key_0 + *digit, key->modifiers() & Qt::KeypadModifier, code,
+                          key->nativeVirtualKey(), key->nativeModifiers(), QString(QChar(u'0' + *digit)));
+        QCoreApplication::sendEvent(m_answerField, &asDigit);
+        return true;
+    }
+    // The keypad's + and −.
+    constexpr quint32 keypadPlus = 86, keypadMinus = 82;
+    if ((code == keypadPlus || code == keypadMinus) && m_game.piecesMove()) {
+        QKeyEvent sign(QEvent::KeyPress, code == keypadPlus ? Qt::Key_Plus : Qt::Key_Minus, Qt::KeypadModifier,
+                       code, key->nativeVirtualKey(), key->nativeModifiers(),
+                       code == keypadPlus ? QStringLiteral("+") : QStringLiteral("-"));
+        QCoreApplication::sendEvent(m_client, &sign);
+        return true;
+    }
+    return false;
+}
+
+} // namespace calimbra

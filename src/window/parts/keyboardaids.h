@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
+#include <array>
+
+class QKeyEvent;
 class QWidget;
 class TImage;
 namespace calimbra {
 class Game;
+class ScreenReaderStatus;
 }
 
 // The keyboards of real classrooms. Each aid is an event filter of its own,
@@ -63,6 +69,10 @@ public:
     // The panel lying over the control, if any.
     QWidget *coverOf(const QWidget *control) const;
 
+    // A control the screen on show has no use for (offered false) takes no
+    // focus either, covered or not, until it is offered again.
+    void setOffered(QWidget *control, bool offered);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -72,6 +82,7 @@ private:
 
     QWidget *m_client;
     QHash<QWidget *, Qt::FocusPolicy> m_designed;   // every control that may take the focus
+    QSet<QWidget *> m_notOffered;
     QList<QWidget *> m_panels;                      // the panels of the client area
     bool m_updating = false;
     QObject *m_recheck = nullptr;   // a zero-time single-shot timer
@@ -87,10 +98,11 @@ struct RepresenterWidgets
 
 // "Représenter" by keyboard, while the game lets the pieces move
 // (Game::piecesMove): ← ↑ + = put one more ball against the violet stop,
-// → ↓ − take one back, Enter plays the thumb. The arrows and Enter act when
+// → ↓ − take one back, Enter or Space plays the thumb. The arrows and Enter act when
 // the game area has the focus (or no control has it), so they keep their use
-// on buttons; + = − act wherever the focus is. Each new number to build, the
-// learning mode and another abacus kind give the game area the focus.
+// on buttons (Space too); + = − act wherever the focus is. Each new number
+// to build, the learning mode and another abacus kind give the game area the
+// focus.
 class RepresenterKeys : public QObject
 {
     Q_OBJECT
@@ -107,3 +119,92 @@ private:
     RepresenterWidgets m_widgets;
     int m_kind = 0;   // the abacus kind last seen
 };
+
+namespace calimbra {
+
+// The pieces of the abacus a blind child counts, one by one, in a reading
+// exercise ("lire", "lire 2"): while a screen reader runs and such an
+// exercise is on screen, Tab in the answer field goes to the first piece
+// shown along the rod (the five-ball piece, or ball 1). On a piece, → ↓ and
+// Tab go to the next piece, ← ↑ and Shift+Tab to the one before, Home and End
+// to the ends; Tab past the last piece, Shift+Tab before the first and
+// Escape go back to the answer field, and Enter goes back to it and presses
+// Enter there (a digit typed on a piece goes to the field: see
+// ScreenReaderKeys). Nothing moves: the piece's name says its number and
+// whether it is active, and the child counts.
+struct ExplorerWidgets
+{
+    QWidget *answerField = nullptr;
+    QWidget *fivePiece = nullptr;
+    std::array<QWidget *, 10> balls{};
+};
+
+class AbacusExplorer : public QObject
+{
+    Q_OBJECT
+public:
+    AbacusExplorer(const Game &game, const ScreenReaderStatus &screenReader, const ExplorerWidgets &widgets,
+                   QObject *owner);
+
+    // The pieces along the rod, left to right (the five-ball piece first).
+    QList<QWidget *> pieces() const;
+    // The pieces may take the focus now.
+    bool exploring() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void update();
+    void goTo(QWidget *piece);
+
+    const Game &m_game;
+    const ScreenReaderStatus &m_screenReader;
+    ExplorerWidgets m_widgets;
+};
+
+// While a screen reader runs, the keys it must not take or hear: before the
+// accessibility bridge hands a key to the screen reader, this filter of the
+// whole application (kept the first one) takes
+// - every key while a sentence must be heard whole (ScreenReader::mustBeHeard:
+//   the end of a round), so that no key cuts it and none acts on the screen
+//   before it is heard;
+// - a digit's key (top row or keypad, Num Lock on or off: digitOfKeyCode) in
+//   the answer field or on a piece being explored: it goes to the answer
+//   field as its digit, and the screen reader, which never saw the key,
+//   says the field's new value (the announcer) rather than the key's symbol
+//   ("e accent grave") or a command of its own (the keypad's review keys);
+// - the keypad's + and − while the pieces move ("Représenter"), which then
+//   act as + and −.
+// Without a screen reader every key goes its usual way.
+class ScreenReaderKeys : public QObject
+{
+    Q_OBJECT
+public:
+    ScreenReaderKeys(const Game &game, const ScreenReaderStatus &screenReader, QWidget *client, QWidget *answerField,
+                     const AbacusExplorer &explorer, QObject *owner);
+    ~ScreenReaderKeys() override;
+
+    // No key reaches the screen reader or the window for `ms`.
+    void holdFor(int ms);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Puts this filter first again: the bridge installs its own each time the
+    // screen reader asks for events, in front of the filters already there.
+    void takeFirstTurn();
+    bool take(QKeyEvent *key);
+
+    const Game &m_game;
+    const ScreenReaderStatus &m_screenReader;
+    QWidget *m_client;
+    QWidget *m_answerField;
+    const AbacusExplorer &m_explorer;
+    QElapsedTimer m_clock;
+    qint64 m_holdUntil = 0;
+    QSet<quint32> m_taken;   // the native codes of keys pressed and taken: their release is taken too
+};
+
+} // namespace calimbra

@@ -5,6 +5,7 @@
 #include "core/game/game.h"
 #include "core/voice/speaker.h"
 #include "core/voice/speech.h"
+#include "window/parts/screenreaderstatus.h"
 
 #include <QAction>
 #include <QMouseEvent>
@@ -15,12 +16,14 @@ namespace calimbra {
 
 namespace {
 const QString soundKey = QStringLiteral("voice/sound");
+const QString soundWithScreenReaderKey = QStringLiteral("voice/soundWithScreenReader");
 }
 
-Voice::Voice(const Game &game, const VoiceWidgets &widgets, QObject *parent)
-    : QObject(parent), m_game(game), m_widgets(widgets)
+Voice::Voice(const Game &game, const VoiceWidgets &widgets, const ScreenReaderStatus &screenReader, QObject *parent)
+    : QObject(parent), m_game(game), m_widgets(widgets), m_screenReader(screenReader)
 {
     connect(m_widgets.sound, &QAction::toggled, this, &Voice::switched);
+    connect(&screenReader, &ScreenReaderStatus::runningChanged, this, &Voice::showChoice);
     connect(&game, &Game::screenChanged, this, [this](Game::Screen screen) {
         m_roundStarting = screen == Game::Screen::Playing;
     });
@@ -54,8 +57,32 @@ void Voice::setSpeaker(std::unique_ptr<voice::Speaker> speaker)
 void Voice::rememberIn(QSettings *settings)
 {
     settings->setParent(this);
-    m_widgets.sound->setChecked(settings->value(soundKey).toString() != u"false");
     m_settings = settings;
+    showChoice();
+}
+
+QString Voice::choiceKey() const
+{
+    return m_screenReader.running() ? soundWithScreenReaderKey : soundKey;
+}
+
+bool Voice::defaultChoice() const
+{
+    return !m_screenReader.running();
+}
+
+void Voice::showChoice()
+{
+    bool on = defaultChoice();
+    if (m_settings) {
+        const QString stored = m_settings->value(choiceKey()).toString();
+        on = stored == u"true" || (on && stored != u"false");
+    }
+    m_showing = true;
+    m_widgets.sound->setChecked(on);
+    m_showing = false;
+    if (!on && m_speaker)
+        m_speaker->stop();
 }
 
 bool Voice::isOn() const
@@ -65,8 +92,8 @@ bool Voice::isOn() const
 
 void Voice::switched(bool on)
 {
-    if (m_settings)
-        m_settings->setValue(soundKey, on);
+    if (m_settings && !m_showing)
+        m_settings->setValue(choiceKey(), on);
     if (!on && m_speaker)
         m_speaker->stop();
 }

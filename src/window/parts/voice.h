@@ -18,6 +18,7 @@ class Speaker;
 namespace calimbra {
 
 class Game;
+class ScreenReaderStatus;
 
 // What the voice decorates: the checkable "Son" entry of the menu (checked on
 // start), and the instruction above the abacus, which a click says again.
@@ -37,11 +38,15 @@ struct VoiceWidgets
 // - the number to build of each later exercise of a round;
 // - the number found, in words, when an answer is judged right;
 // - the end-of-round panel's verdict.
+// While a screen reader runs, the screen reader speaks: the voice stays
+// quiet unless the "Son" entry is checked then (one voice at a time). The
+// choice is remembered apart for each situation: on by default without a
+// screen reader, off with one.
 class Voice : public QObject
 {
     Q_OBJECT
 public:
-    Voice(const Game &game, const VoiceWidgets &widgets, QObject *parent);
+    Voice(const Game &game, const VoiceWidgets &widgets, const ScreenReaderStatus &screenReader, QObject *parent);
     ~Voice() override;
 
     // The speaker from now on (none: silence). The texts said often are
@@ -49,8 +54,9 @@ public:
     void setSpeaker(std::unique_ptr<voice::Speaker> speaker);
     voice::Speaker *speaker() const { return m_speaker.get(); }
 
-    // The "Son" choice is read from settings (on when missing or unreadable)
-    // and written there at each change; the voice owns settings.
+    // The "Son" choices are read from settings (without a screen reader on
+    // when missing or unreadable, with one off) and written there at each
+    // change; the voice owns settings.
     void rememberIn(QSettings *settings);
     bool isOn() const;
 
@@ -62,9 +68,15 @@ private:
     void sayInstruction();
     void exerciseShown(Activity activity, int nombre);
     void switched(bool on);
+    // The "Son" entry shows the choice for the present situation.
+    void showChoice();
+    QString choiceKey() const;
+    bool defaultChoice() const;
 
     const Game &m_game;
     VoiceWidgets m_widgets;
+    const ScreenReaderStatus &m_screenReader;
+    bool m_showing = false;   // the entry is being set by the voice itself
     QSettings *m_settings = nullptr;
     std::unique_ptr<voice::Speaker> m_speaker;
     bool m_roundStarting = false;   // the next exercise is the round's first

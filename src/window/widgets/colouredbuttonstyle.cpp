@@ -2,7 +2,6 @@
 #include "window/widgets/colouredbuttonstyle.h"
 
 #include <QApplication>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -75,16 +74,7 @@ void ColouredButtonStyle::drawPrimitive(PrimitiveElement element, const QStyleOp
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
-    if (down) {
-        painter->setBrush(face);   // flat, as Fusion presses
-    } else {
-        QLinearGradient shading(r.topLeft(), r.bottomLeft());
-        shading.setColorAt(0.0, face.lighter(118));
-        shading.setColorAt(0.3, face);
-        shading.setColorAt(0.7, face);
-        shading.setColorAt(1.0, face.darker(118));
-        painter->setBrush(shading);
-    }
+    painter->setBrush(face);
     // The outline: dark in the face's own hue; the highlight colour for the
     // default button and the keyboard focus, as Fusion outlines them.
     QColor highlight = option->palette.color(QPalette::Highlight).darker(125);

@@ -7,9 +7,9 @@
 // own ("Commencer" #0000FF, "Continuer" #8CFD2D): their face is painted in
 // that colour, the palette's Button role, where the Fusion style would pale
 // it. Over the rest of the button the base style is kept: its shapes, its
-// focus frame, its text. The face is a shading centred on the colour: its
-// middle band is the colour itself, a little lighter above and darker below.
-// Pressed, the face is darker and flat, as Fusion presses; with the pointer
+// focus frame, its text. The face is flat: the colour itself from edge to
+// edge, within its outline and corners rounded as Fusion rounds
+// them. Pressed, the face is darker, as Fusion presses; with the pointer
 // over it, a little lighter; disabled, a greyed tint of the colour under
 // greyed text. The default button and the button with the keyboard focus
 // are outlined in the highlight colour, as Fusion does.

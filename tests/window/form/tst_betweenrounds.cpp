@@ -398,11 +398,12 @@ void TestBetweenRounds::jouerIsEnabledWheneverTheLoadedPlayerCanPlay()
     QCOMPARE(ui(form).commence->isHidden(), fileRemoved);
 }
 
-// "Commencer" is blue #0000FF and "Continuer" green #8CFD2D in the middle of
-// their face; pressed darker in the same hue, disabled greyed, outlined when
-// they hold the keyboard focus. The red of "Commencer" stands out too little
-// from its blue: a white halo keeps it legible; the black of "Continuer"
-// needs none.
+// "Commencer" is blue #0000FF and "Continuer" green #8CFD2D, flat: the
+// whole face in that one colour, from its top edge to its bottom edge,
+// beside the text and under it; pressed darker in the same hue, disabled
+// greyed, outlined when they hold the keyboard focus. The red of
+// "Commencer" stands out too little from its blue: a white halo keeps it
+// legible; the black of "Continuer" needs none.
 void TestBetweenRounds::colouredButtonsArePaintedInTheirDesignedColour_data()
 {
     QTest::addColumn<QString>("name");
@@ -422,8 +423,24 @@ void TestBetweenRounds::colouredButtonsArePaintedInTheirDesignedColour()
     QVERIFY(button);
     const QPoint face(6, button->height() / 2);   // beside the text, mid-height
 
+    // Inside the one-pixel outline: the middle of each edge, and the centre.
+    const int w = button->width(), h = button->height();
     const QImage rest = button->grab().toImage();
-    QCOMPARE(rest.pixelColor(face), designed);
+    for (const QPoint p : {QPoint(w / 2, 1), QPoint(w / 2, h - 2), QPoint(1, h / 2), QPoint(w - 2, h / 2)})
+        QVERIFY2(rest.pixelColor(p) == designed,
+                 qPrintable(QStringLiteral("(%1, %2): %3").arg(p.x()).arg(p.y()).arg(rest.pixelColor(p).name())));
+    // Without its text, every pixel of the face within the outline and its
+    // rounded corners is the colour.
+    const QString text = button->text();
+    button->setText(QString());
+    const QImage bare = button->grab().toImage();
+    button->setText(text);
+    QCOMPARE(bare.pixelColor(w / 2, h / 2), designed);
+    int off = 0;
+    for (int y = 1; y < h - 1; ++y)
+        for (int x = 1; x < w - 1; ++x)
+            off += (y >= 3 && y < h - 3) || (x >= 3 && x < w - 3) ? bare.pixelColor(x, y) != designed : 0;
+    QCOMPARE(off, 0);
 
     button->setDown(true);
     const QColor pressed = button->grab().toImage().pixelColor(face);

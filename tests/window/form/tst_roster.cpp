@@ -6,12 +6,14 @@
 #include "common/formcontrols.h"
 #include "common/dialogrecorder.h"
 #include "core/players/paths.h"
+#include "core/players/playerfile.h"
 #include "core/players/playersave.h"
 #include "window/widgets/controls.h"
 #include "window/form/tform1.h"
 
 #include "common/childrun.h"
 #include "common/playerfiles.h"
+#include "common/roundsteps.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -51,6 +53,34 @@ QString nameOfPathLength(int bytes, const QString &unit)
     return unit.repeated(free / int(unit.toUtf8().size()));
 }
 
+// What registration says when the data folder's path leaves no room for any name.
+QString folderTooLongMessage(const QString &folder)
+{
+    return QStringLiteral("Le chemin du dossier des élèves est trop long : aucun nouvel élève ne peut y être "
+                          "inscrit, même avec un prénom très court.\n\r« %1 »\n\rLes élèves déjà inscrits "
+                          "peuvent jouer. Pour inscrire un nouvel élève, indiquez à Calimbra un dossier au "
+                          "chemin plus court.")
+        .arg(folder);
+}
+
+// A folder below `base` (which ends with "/") whose path, ending with "/",
+// is `bytes` long: components of at most 100 bytes.
+QByteArray folderOfLength(const QByteArray &base, int bytes)
+{
+    QByteArray path = base;
+    int left = bytes - int(base.size()) - 1;
+    while (left > 0) {
+        const int part = left <= 100 ? left : 99;
+        path += QByteArray(part, 'd');
+        left -= part;
+        if (left > 0) {
+            path += '/';
+            --left;
+        }
+    }
+    return path + '/';
+}
+
 } // namespace
 
 class TestRoster : public QObject
@@ -68,6 +98,8 @@ private slots:
     void registrationRefuses_data();
     void registrationRefuses();
     void registrationThatCannotWriteShowsTheSystemText();
+    void folderPathTooLongForAnyNameIsSaidAndPlayersThereStillPlay_data();
+    void folderPathTooLongForAnyNameIsSaidAndPlayersThereStillPlay();
     void doubleClickEmptiesTheNameFieldAndFocusesIt();
     void typedNameIsLoadedAsTyped();
     void homeFolderComesFromTheEnvironmentOnce_data();
@@ -236,6 +268,66 @@ void TestRoster::registrationThatCannotWriteShowsTheSystemText()
     QCOMPARE(dialogs.errors, QStringList{systemText(playerFilePath(QStringLiteral("Léa")), ENOENT)});
     QCOMPARE(entries(homeFolder() + QStringLiteral("Apps_Varnel/Eleves")), QStringList{});
     QCOMPARE(roster(form), QStringList{"adam"});
+}
+
+void TestRoster::folderPathTooLongForAnyNameIsSaidAndPlayersThereStillPlay_data()
+{
+    QTest::addColumn<int>("folderBytes");   // the data folder's path, its last "/" included
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("refusal");   // "": registered; "name" or "folder": which message
+    QTest::newRow("room for one byte: one byte registered") << 254 << "a" << "";
+    QTest::newRow("room for one byte: two bytes too long") << 254 << "ab" << "name";
+    QTest::newRow("no room: one byte") << 255 << "a" << "folder";
+    QTest::newRow("a deep home folder") << 300 << "Léo" << "folder";
+}
+
+// Under a home folder so deep that the data folder's path leaves no room
+// for any name, "Inscrire" says once that the folder's path is too long,
+// naming it, rather than asking for a shorter name; the player already
+// there loads, plays a round and has it saved. One byte less deep, the
+// shortest name still registers. Each row runs with its own home folder,
+// in a process of its own.
+void TestRoster::folderPathTooLongForAnyNameIsSaidAndPlayersThereStillPlay()
+{
+    QFETCH(int, folderBytes);
+    QFETCH(QString, name);
+    QFETCH(QString, refusal);
+    if (childrun::inChild()) {
+        QCOMPARE(nativeDataFolder().size(), folderBytes);
+        QVERIFY(QDir().mkpath(dataFolder()));
+        const QByteArray zoeAt3 = "Ton niveau :\n3\nTes r\xc3\xa9sultats :\n";
+        writeBytes(playerFilePath(QStringLiteral("Zoé")), zoeAt3);
+        DialogRecorder dialogs;
+        TForm1 form;
+        ui(form).Edit2->setText(name);
+        form.guarded([&] { form.Button5Click(); });
+        if (refusal.isEmpty()) {
+            QVERIFY(dialogs.messages.isEmpty());
+            QCOMPARE(readBytes(playerFilePath(name)), brandNewFile);
+        } else {
+            QCOMPARE(dialogs.messages, QStringList{refusal == u"name" ? longMessage
+                                                                      : folderTooLongMessage(dataFolder())});
+            QCOMPARE(entries(dataFolder()), QStringList{QStringLiteral("Zoé")});
+            QCOMPARE(ui(form).Edit2->text(), name);
+        }
+        QVERIFY(dialogs.errors.isEmpty());
+
+        dialogs.clear();
+        roundsteps::choose(form, QStringLiteral("Zoé"));
+        QCOMPARE(form.game().player().niveau, 3);
+        QVERIFY(form.game().canPlay());
+        roundsteps::endRound(form, 10);
+        QCOMPARE(readBytes(playerFilePath(QStringLiteral("Zoé"))),
+                 "Ton niveau :\n4\nTes r\xc3\xa9sultats :\n" + roundsteps::todaysLine(3, 10).toUtf8() + '\n');
+        QVERIFY(dialogs.errors.isEmpty());
+        return;
+    }
+    const QByteArray base = nativeHomeFolder() + "profond/";
+    const auto removed = qScopeGuard([&base] { QDir(QFile::decodeName(base)).removeRecursively(); });
+    const QByteArray home = folderOfLength(base, folderBytes - int(dossier.toUtf8().size()));
+    QVERIFY(QDir().mkpath(QFile::decodeName(home)));
+    const auto outcome = childrun::run({{"HOME", QFile::decodeName(home)}});
+    QVERIFY2(outcome.passed, qPrintable(outcome.output));
 }
 
 void TestRoster::doubleClickEmptiesTheNameFieldAndFocusesIt()

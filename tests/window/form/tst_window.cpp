@@ -7,6 +7,7 @@
 #include "window/form/form1_design.h"
 #include "window/widgets/timage.h"
 #include "window/form/tform1.h"
+#include "window/widgets/menubar.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -147,11 +148,17 @@ void TestWindow::stackingPutsBallsOverTheRodAndPanelsOverAll()
 void TestWindow::menuBarHoldsEveryEntry()
 {
     TForm1 form;
-    QStringList top;
-    for (QAction *a : form.menuBar()->actions())
-        top << a->text();
+    // What each entry shows, and what a screen reader reads of it.
+    const auto *bar = qobject_cast<const TMenuBar *>(form.menuBar());
+    QVERIFY(bar);
+    QStringList top, read;
+    for (QAction *a : bar->actions()) {
+        top << bar->shownText(a);
+        read << QString(a->text()).remove(u'&');
+    }
     QCOMPARE(top, (QStringList{QStringLiteral("Fichier"), QStringLiteral("Information"),
                                QStringLiteral("         >>>>    Calimbra   <<<<          ")}));
+    QCOMPARE(read, (QStringList{QStringLiteral("Fichier"), QStringLiteral("Information"), QStringLiteral("Calimbra")}));
     QStringList file;
     for (QAction *a : ui(form).MenuItem3->actions())
         file << a->text();

@@ -156,8 +156,8 @@ try:
     after = gauge.get_value_iface().get_current_value() if gauge else None
     check(before is not None and after is not None and 0 < after < before <= 100,
           f"the time left is the gauge's value and goes down ({before} then {after})")
-    check(any(e[0].startswith("object:property-change:accessible-value") and e[2] == "progress bar"
-              for e in events), "the gauge's value changes are sent")
+    check(not any(e[0].startswith("object:property-change:accessible-value") and e[2] == "progress bar"
+                  for e in events), "the gauge's value changes are not sent: the time left is said in words")
 
     # A click on ball 1.
     events.clear()
@@ -167,8 +167,6 @@ try:
     pump(1)
     check(any(e[0].startswith("object:property-change:accessible-name") and e[1] == "Boule 1, active" for e in events),
           "a click on ball 1: its name change is sent")
-    check(any(e[0].startswith("object:state-changed:checked") and e[1] == "Boule 1, active" for e in events),
-          "a click on ball 1: its pressed state change is sent")
     check("1 boule." in announcements() or n == 1, "a click on ball 1: \"1 boule.\" is announced")
     print("     heard after the click:", announcements())
     # The rest with the + key (Shift+= on the French layout) and Enter.
@@ -179,13 +177,12 @@ try:
     pump(1)
     heard_now = announcements()
     print("     heard after the keys and Enter:", heard_now)
-    check(any(a.startswith("C'est juste ! 1 point.") for a in heard_now), "the verdict and the point are announced")
+    check(any(a.startswith("C'est juste ! 1 point. Nombre à représenter : ") for a in heard_now),
+          "the verdict, the point and the next number are announced in one sentence")
     check(any(e[0].startswith("object:property-change:accessible-name") and e[1] == "Cadre de la réponse : juste"
               for e in events), "the verdict frame's name change is sent")
     check(any(e[0].startswith("object:property-change:accessible-name") and e[1] == "Temps restant, 1 point"
               for e in events), "the score is in the gauge's name")
-    pump(1)
-    check(any(a.startswith("Nombre à représenter : ") for a in announcements()), "the next number is announced")
     game.terminate(); game.wait(10)
 
     # ---- A reading round (level 1): the answer typed on the French top row, no Shift ----
@@ -209,13 +206,15 @@ try:
     pump(1)
     text = Atspi.Text.get_text(field, 0, -1) if field else ""
     check(text == str(active), f"the typed answer is the digits ({text!r})")
-    check(any(e[0].startswith("object:property-change:accessible-name") and e[1] == "Cadre de la réponse : juste"
-              for e in events), "a typed answer: the verdict frame's name change is sent")
     print("     heard after typing:", announcements())
-    check("C'est juste !" in announcements(), "a typed answer: \"C'est juste !\" is announced")
+    check(str(active) + "." in announcements(), "a typed answer: its value is announced")
+    check(not any("juste" in a for a in announcements()) and
+          not any(e[0].startswith("object:property-change:accessible-name") and e[1] == "Cadre de la réponse : juste"
+                  for e in events), "a typed answer: its verdict is not told before it is checked")
     xdo("key", "Return"); pump(1)
     print("     heard after Enter:", announcements())
-    check(any(a.startswith("1 point.") for a in announcements()), "Enter: the point is announced")
+    check(any(a.startswith("C'est juste ! 1 point. Combien de boules actives ?") for a in announcements()),
+          "Enter: the verdict, the point and the next question are announced")
 finally:
     if game:
         game.terminate()

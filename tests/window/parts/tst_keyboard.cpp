@@ -7,6 +7,7 @@
 
 #include "common/formcontrols.h"
 #include "common/dialogrecorder.h"
+#include "common/roundsteps.h"
 #include "window/parts/displaycontrol.h"
 #include "core/players/paths.h"
 #include "window/widgets/controls.h"
@@ -122,6 +123,9 @@ private slots:
     void enterPressesTheFocusedButton();
     void enterWithNoButtonFocusedPressesTheDefaultButton();
     void tabSkipsCoveredControlsOnEveryScreen();
+    void typedNameThenJouerShowsCommencer_data();
+    void typedNameThenJouerShowsCommencer();
+    void nameShownAgainByASaveThenTabReachesJouer();
     void focusGivenUnderAPanelPassesToThePanel();
     void representerRoundPlayedAndScoredByKeyboardAlone();
     void representerKeysOnEveryAbacusKind_data();
@@ -397,6 +401,74 @@ void TestKeyboard::tabSkipsCoveredControlsOnEveryScreen()
     ui(f).Shape1->setFocus(Qt::TabFocusReason);
     QCOMPARE(tabCycle(), (QStringList{"Shape1", "Edit1", "Button3", "Button4", "Button6", "Button7",
                                       "Button8", "Button10"}));
+}
+
+// A name typed in "Qui joue ?" (not picked from the list) is loaded as it
+// is typed; leaving the field then confirms that name and loads nothing
+// again (a load under way would disable "Jouer" for that instant): Tab
+// lands on "Jouer" and Enter shows the waiting screen, or a click on
+// "Jouer" shows it.
+void TestKeyboard::typedNameThenJouerShowsCommencer_data()
+{
+    QTest::addColumn<bool>("click");
+    QTest::newRow("Tab, then Enter") << false;
+    QTest::newRow("a click on Jouer") << true;
+}
+
+void TestKeyboard::typedNameThenJouerShowsCommencer()
+{
+    QFETCH(bool, click);
+    Window w;
+    TForm1 &f = w.form;
+    QVERIFY(w.active());
+    w.registerPlayer(QStringLiteral("Lina"), 1);
+    w.registerPlayer(QStringLiteral("Zoé"), 1);
+    ui(f).ComboBox1->setFocus(Qt::TabFocusReason);   // "Qui joue ?" all selected
+    // Z (Shift and the key of W on QWERTY, on AZERTY), o, é (the 2 of the top row)
+    press(Qt::Key_Z, QStringLiteral("Z"), 25, Qt::ShiftModifier);
+    press(Qt::Key_O, QStringLiteral("o"), 32);
+    press(Qt::Key_Eacute, QStringLiteral("é"), 11);
+    QCOMPARE(ui(f).ComboBox1->currentText(), QStringLiteral("Zoé"));
+    QCOMPARE(f.game().player().joueur, QStringLiteral("Zoé"));
+    QVERIFY(f.game().canPlay());
+
+    QSignalSpy loads(&f.game(), &calimbra::Game::playerChanged);
+    if (click) {
+        QTest::mouseClick(ui(f).BitBtn1, Qt::LeftButton);
+    } else {
+        press(Qt::Key_Tab, QStringLiteral("\t"), 23);
+        QCOMPARE(focused(), QStringLiteral("BitBtn1"));
+        press(Qt::Key_Return, QStringLiteral("\r"), 36);
+    }
+    QCOMPARE(loads.size(), 0);
+    QCOMPARE(f.game().screen(), calimbra::Game::Screen::Waiting);
+    QCOMPARE(focused(), QStringLiteral("commence"));
+    QVERIFY(w.dialogs.messages.isEmpty() && w.dialogs.errors.isEmpty());
+}
+
+// The save of a round puts the player's name back into "Qui joue ?" (a
+// registration had emptied it); leaving the field then confirms that name
+// and loads the player again: Tab still lands on "Jouer", which that load
+// never disables.
+void TestKeyboard::nameShownAgainByASaveThenTabReachesJouer()
+{
+    Window w;
+    TForm1 &f = w.form;
+    QVERIFY(w.active());
+    w.registerPlayer(QStringLiteral("Zoé"), 1);
+    roundsteps::choose(f, QStringLiteral("Zoé"));
+    ui(f).Edit2->setText(QStringLiteral("Léo"));
+    f.Button5Click();
+    QCOMPARE(ui(f).ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
+    roundsteps::endRound(f, 3);
+    f.BitBtn3Click();   // "Autre joueur"
+    QCOMPARE(ui(f).ComboBox1->currentText(), QStringLiteral("Zoé"));
+
+    ui(f).ComboBox1->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab, QStringLiteral("\t"), 23);
+    QCOMPARE(focused(), QStringLiteral("BitBtn1"));
+    press(Qt::Key_Return, QStringLiteral("\r"), 36);
+    QCOMPARE(f.game().screen(), calimbra::Game::Screen::Waiting);
 }
 
 // The program giving the focus to a covered control (the answer field of an
