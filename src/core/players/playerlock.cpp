@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <csignal>
@@ -254,7 +255,7 @@ void removeLeftovers(int held)
     const QByteArray mine = '-' + bootId() + '-';
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
-        if (!name.startsWith("clock-") && !name.startsWith("abandoned-"))
+        if (!name.startsWith("clock-") && !name.startsWith("abandoned-") && !name.startsWith("making-"))
             continue;
         const qsizetype boot = name.indexOf(mine);
         if (boot < 0)
@@ -336,6 +337,45 @@ void removeAbandoned(int held, const QByteArray &name, const QByteArray &judged)
     ::unlinkat(held, aside.constData(), 0);
 }
 
+// Writes content to the new file fd and closes it; 0 or the errno.
+int writeAndClose(int fd, const QByteArray &content)
+{
+    int error = 0;
+    qsizetype written = 0;
+    while (written < content.size() && error == 0) {
+        const ssize_t put = ::write(fd, content.constData() + written, size_t(content.size() - written));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            error = put < 0 ? errno : ENOSPC;
+        else
+            written += put;
+    }
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
+// The lock file under a name of this program's own, content written: a
+// hard link then gives it its lock name in one step, so no program ever
+// sees a lock file without its maker (one killed between making and
+// writing it would leave an empty file that no one could judge).
+// nullopt, errno set, when it cannot be made.
+std::optional<QByteArray> makeAside(int held, const QByteArray &content, mode_t mode)
+{
+    const QByteArray aside = workName("making");
+    const int fd = ::openat(held, aside.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                            mode & 0666);
+    if (fd < 0)
+        return std::nullopt;
+    if (const int error = writeAndClose(fd, content); error != 0) {
+        ::unlinkat(held, aside.constData(), 0);
+        errno = error;
+        return std::nullopt;
+    }
+    return aside;
+}
+
 // 0 when the lock file is made, EAGAIN when another program kept it until
 // the deadline, another errno on a failure.
 int makeLockFileUntil(int held, const QByteArray &name, const QByteArray &content, mode_t mode,
@@ -345,26 +385,34 @@ int makeLockFileUntil(int held, const QByteArray &name, const QByteArray &conten
     int refusedWithoutHolder = 0;   // refusals in a row with no lock file there
     std::optional<struct timespec> now;
     auto nowReadAt = std::chrono::steady_clock::time_point::min();
+    std::optional<QByteArray> aside = makeAside(held, content, mode);
+    if (!aside)
+        return errno;
+    const auto removeAside = qScopeGuard([&] {
+        if (aside)
+            ::unlinkat(held, aside->constData(), 0);
+    });
     for (;;) {
-        const int fd = ::openat(held, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
-                                mode & 0666);
-        if (fd >= 0) {
-            int error = 0;
-            qsizetype written = 0;
-            while (written < content.size() && error == 0) {
-                const ssize_t put = ::write(fd, content.constData() + written, size_t(content.size() - written));
-                if (put < 0 && errno == EINTR)
-                    continue;
-                if (put <= 0)
-                    error = put < 0 ? errno : ENOSPC;
-                else
-                    written += put;
+        if (aside) {
+            if (::linkat(held, aside->constData(), held, name.constData(), 0) == 0)
+                return 0;
+            // A file system without hard links (sshfs to a server without
+            // the extension, some SMB servers): the lock file is made in
+            // place, written just after.
+            if (errno == ENOSYS || errno == EOPNOTSUPP || errno == EMLINK || errno == EXDEV) {
+                ::unlinkat(held, aside->constData(), 0);
+                aside.reset();
+                continue;
             }
-            if (::close(fd) != 0 && error == 0)
-                error = errno;
-            if (error != 0)
-                ::unlinkat(held, name.constData(), 0);
-            return error;
+        } else {
+            const int fd = ::openat(held, name.constData(),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode & 0666);
+            if (fd >= 0) {
+                const int error = writeAndClose(fd, content);
+                if (error != 0)
+                    ::unlinkat(held, name.constData(), 0);
+                return error;
+            }
         }
         // sshfs does not tell "exists" apart from other refusals: the
         // server's answer comes back as EPERM. A lock file seen there is
