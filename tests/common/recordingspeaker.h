@@ -13,6 +13,7 @@ struct SpeakerLog
     QList<QStringList> said;
     QStringList prepared;
     int stops = 0;
+    QStringList voices;   // the eSpeak NG voice of each speaker made by the module
 };
 
 class RecordingSpeaker : public calimbra::voice::Speaker

@@ -1,21 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/common/activity.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace calimbra {
 
 namespace {
-constexpr char16_t readingText[] = u"Indique le nombre de boules actives de ce boulier.\n\r"
-                                   u"Elles sont du côté de la butée violette.";
+constexpr char readingText[] = QT_TRANSLATE_NOOP("Activity", "Indique le nombre de boules actives de ce boulier.\n\r"
+                                                          "Elles sont du côté de la butée violette.");
 
 constexpr std::array<ActivityRow, 3> rows = {{
-    {.activity = Activity::Lire, .name = u"lire", .label = u"Lire", .instruction = readingText,
+    {.activity = Activity::Lire, .name = u"lire", .label = QT_TRANSLATE_NOOP("Activity", "Lire"), .instruction = readingText,
      .shows = AbacusShows::Standard, .typed = true, .fromSplitLowest = false, .needsMiddleBar = false},
-    {.activity = Activity::Representer, .name = u"representer", .label = u"Représenter",
-     .instruction = u"Place les boules pour représenter le nombre proposé.",
+    {.activity = Activity::Representer, .name = u"representer", .label = QT_TRANSLATE_NOOP("Activity", "Représenter"),
+     .instruction = QT_TRANSLATE_NOOP("Activity", "Place les boules pour représenter le nombre proposé."),
      .shows = AbacusShows::Nothing, .typed = false, .fromSplitLowest = false, .needsMiddleBar = false},
-    {.activity = Activity::Lire2, .name = u"lire2", .label = u"Lire 2", .instruction = readingText,
+    {.activity = Activity::Lire2, .name = u"lire2", .label = QT_TRANSLATE_NOOP("Activity", "Lire 2"), .instruction = readingText,
      .shows = AbacusShows::Split, .typed = true, .fromSplitLowest = true, .needsMiddleBar = true},
 }};
 
@@ -54,12 +56,12 @@ std::optional<Activity> activityNamed(QStringView name)
 
 QString activityLabel(Activity activity)
 {
-    return QString::fromUtf16(activityRow(activity).label);
+    return QCoreApplication::translate("Activity", activityRow(activity).label);
 }
 
 QString instructionOf(Activity activity)
 {
-    return QString::fromUtf16(activityRow(activity).instruction);
+    return QCoreApplication::translate("Activity", activityRow(activity).instruction);
 }
 
 ActivityControls controlsOf(std::optional<Activity> activity)

@@ -29,8 +29,9 @@ struct ActivityRow
 {
     Activity activity;
     const char16_t *name;          // as the level table and the learning mode call it
-    const char16_t *label;         // as the child hears and reads it: the learning panel's button
-    const char16_t *instruction;   // the caption above the abacus; line breaks are LF then CR
+    // French, UTF-8, translated in the context "Activity" (activityLabel, instructionOf):
+    const char *label;             // as the child hears and reads it: the learning panel's button
+    const char *instruction;       // the caption above the abacus; line breaks are LF then CR
     AbacusShows shows;
     // Answered by typing in the answer field; otherwise the number is shown
     // in large digits, built with movable balls and judged by the thumb.
@@ -55,10 +56,10 @@ QString activityName(Activity activity);
 // The activity of a name, none for any other text.
 std::optional<Activity> activityNamed(QStringView name);
 
-// "Lire", "Représenter", "Lire 2".
+// "Lire", "Représenter", "Lire 2", in the language shown.
 QString activityLabel(Activity activity);
 
-// The instruction caption of an activity.
+// The instruction caption of an activity, in the language shown.
 QString instructionOf(Activity activity);
 
 // The controls an activity uses on screen: the answer field for a typed

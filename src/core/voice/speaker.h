@@ -5,7 +5,7 @@
 
 namespace calimbra::voice {
 
-// Something that speaks French to the child. Every call returns at once,
+// Something that speaks to the child, in one language. Every call returns at once,
 // whatever it costs to make the sound: a speaker never slows the caller.
 // Called from the thread that made it only.
 class Speaker
@@ -25,10 +25,11 @@ public:
 };
 
 // The entry point of the voice module (calimbra-voice.so): a new speaker
-// that synthesises and plays the sound on threads of its own. A speaker that
-// cannot sound (no sound device, no French voice, no speech data) stays
-// silent and says why once on standard error.
-using CreateSpeaker = Speaker *(*)();
+// that speaks with the eSpeak NG voice named (LanguageRow::voice: "fr",
+// "en"…) and synthesises and plays the sound on threads of its own. A
+// speaker that cannot sound (no sound device, no such voice, no speech data)
+// stays silent and says why once on standard error.
+using CreateSpeaker = Speaker *(*)(const char *voice);
 inline constexpr char createSpeakerSymbol[] = "calimbra_voice_create_speaker";
 
 } // namespace calimbra::voice

@@ -2,20 +2,17 @@
 #include "core/voice/speech.h"
 
 #include "core/common/activity.h"
+#include "core/language/language.h"
 
-#include <array>
 #include <charconv>
 
 namespace calimbra::speech {
 
 QString numberWord(int n)
 {
-    static const std::array<const char16_t *, 11> words = {
-        u"zéro", u"un", u"deux", u"trois", u"quatre", u"cinq",
-        u"six", u"sept", u"huit", u"neuf", u"dix"};
     if (n < 0 || n > 10)
         return {};
-    return QString::fromUtf16(words[std::size_t(n)]);
+    return QString::fromUtf16(languageRow(shownLanguage()).numberWords[std::size_t(n)]);
 }
 
 QString spokenText(const QString &caption)
@@ -55,7 +52,7 @@ QStringList preparedTexts()
 {
     QStringList texts;
     for (const ActivityRow &row : activityTable())
-        if (const QString said = spokenText(QString::fromUtf16(row.instruction)); !texts.contains(said))
+        if (const QString said = spokenText(instructionOf(row.activity)); !texts.contains(said))
             texts << said;
     for (int n = 0; n <= 10; ++n)
         texts << numberWord(n);

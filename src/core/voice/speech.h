@@ -8,7 +8,8 @@
 // Rules only, no sound: the window decides when, a speaker how.
 namespace calimbra::speech {
 
-// "zéro", "un", …, "dix" for 0 <= n <= 10; empty for any other n.
+// The word of n in the language shown ("zéro", "un", …, "dix" in French)
+// for 0 <= n <= 10; empty for any other n.
 QString numberWord(int n);
 
 // A caption as it is read aloud: each line break (LF, CR, CR LF, LF CR) and

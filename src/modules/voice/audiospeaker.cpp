@@ -7,6 +7,7 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QHash>
 #include <QMediaDevices>
 #include <QMetaObject>
@@ -21,7 +22,8 @@ void reportSilence(const QString &why)
     static std::atomic_bool said = false;
     if (said.exchange(true))
         return;
-    std::fprintf(stderr, "calimbra : la voix se tait : %s.\n", why.toLocal8Bit().constData());
+    const QString line = QCoreApplication::translate("AudioSpeaker", "calimbra : la voix se tait : %1.\n").arg(why);
+    std::fputs(line.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
 }
 
@@ -80,7 +82,10 @@ void withoutPulseAudioWarnings(QtMsgType type, const QMessageLogContext &context
 class AudioWorker : public QObject
 {
 public:
-    explicit AudioWorker(std::shared_ptr<std::atomic<quint64>> generation) : m_generation(std::move(generation)) {}
+    AudioWorker(QByteArray voice, std::shared_ptr<std::atomic<quint64>> generation)
+        : m_voice(std::move(voice)), m_generation(std::move(generation))
+    {
+    }
 
     std::function<void()> preparedHook;
     std::function<void(qsizetype)> firstSampleHook;
@@ -92,10 +97,10 @@ public:
         std::call_once(filtered, [] { previousHandler = qInstallMessageHandler(withoutPulseAudioWarnings); });
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull()) {
-            reportSilence(QStringLiteral("aucune sortie audio"));
+            reportSilence(QCoreApplication::translate("AudioSpeaker", "aucune sortie audio"));
             return;
         }
-        m_synthesiser = std::make_unique<Synthesiser>();
+        m_synthesiser = std::make_unique<Synthesiser>(m_voice.constData());
         if (!m_synthesiser->ready()) {
             reportSilence(m_synthesiser->error());
             m_synthesiser.reset();
@@ -106,7 +111,7 @@ public:
         format.setChannelCount(1);
         format.setSampleFormat(QAudioFormat::Int16);
         if (!device.isFormatSupported(format)) {
-            reportSilence(QStringLiteral("la sortie audio refuse le son de la synthèse"));
+            reportSilence(QCoreApplication::translate("AudioSpeaker", "la sortie audio refuse le son de la synthèse"));
             m_synthesiser.reset();
             return;
         }
@@ -198,6 +203,7 @@ private:
             Qt::QueuedConnection);
     }
 
+    QByteArray m_voice;
     std::shared_ptr<std::atomic<quint64>> m_generation;
     std::unique_ptr<Synthesiser> m_synthesiser;
     QAudioDevice m_device;
@@ -210,9 +216,9 @@ private:
     bool m_prepareQueued = false;
 };
 
-AudioSpeaker::AudioSpeaker() : m_generation(std::make_shared<std::atomic<quint64>>(0))
+AudioSpeaker::AudioSpeaker(const char *voice) : m_generation(std::make_shared<std::atomic<quint64>>(0))
 {
-    m_worker = new AudioWorker(m_generation);
+    m_worker = new AudioWorker(QByteArray(voice), m_generation);
     m_worker->moveToThread(&m_thread);
     m_thread.setObjectName(QStringLiteral("calimbra-voice"));
     m_thread.start(QThread::LowPriority);

@@ -20,12 +20,13 @@ class AudioWorker;
 // kept in memory: saying them later costs no synthesis.
 //
 // Silent, without a dialog and without delaying anything, when there is no
-// sound device, no French voice or no speech data: the reason is written
+// sound device, no such voice or no speech data: the reason is written
 // once on standard error (once in the whole process).
 class AudioSpeaker : public Speaker
 {
 public:
-    AudioSpeaker();
+    // voice: eSpeak NG's voice ("fr", "en"…), see Synthesiser.
+    explicit AudioSpeaker(const char *voice = "fr");
     ~AudioSpeaker() override;
 
     void say(const QStringList &phrases) override;

@@ -5,7 +5,7 @@
 
 #include "modules/voice/audiospeaker.h"
 
-extern "C" Q_DECL_EXPORT calimbra::voice::Speaker *calimbra_voice_create_speaker()
+extern "C" Q_DECL_EXPORT calimbra::voice::Speaker *calimbra_voice_create_speaker(const char *voice)
 {
-    return new calimbra::voice::AudioSpeaker;
+    return new calimbra::voice::AudioSpeaker(voice);
 }

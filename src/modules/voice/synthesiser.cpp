@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modules/voice/synthesiser.h"
 
+#include <QCoreApplication>
+
 #include <espeak-ng/speak_lib.h>
 
 namespace calimbra::voice {
@@ -36,25 +38,20 @@ struct Engine
 {
     int sampleRate = 0;
     QString error;
+    QByteArray voice;   // the voice set last (only one Synthesiser works at a time)
 };
 
-const Engine &engine()
+Engine &engine()
 {
-    static const Engine e = [] {
+    static Engine e = [] {
         Engine e;
         // Without DONT_EXIT a missing data folder would end the whole program.
         const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 100, nullptr, espeakINITIALIZE_DONT_EXIT);
         if (rate <= 0) {
-            e.error = QStringLiteral("la synthèse vocale eSpeak NG ne démarre pas (données espeak-ng-data absentes ?)");
+            e.error = QCoreApplication::translate(
+                "Synthesiser", "la synthèse vocale eSpeak NG ne démarre pas (données espeak-ng-data absentes ?)");
             return e;
         }
-        if (espeak_SetVoiceByName("fr") != EE_OK) {
-            e.error = QStringLiteral("eSpeak NG n'a pas de voix française");
-            return e;
-        }
-        espeak_SetParameter(espeakRATE, Synthesiser::wordsPerMinute, 0);
-        espeak_SetParameter(espeakPITCH, Synthesiser::pitch, 0);
-        espeak_SetParameter(espeakRANGE, Synthesiser::pitchRange, 0);
         espeak_SetSynthCallback(collect);
         e.sampleRate = rate;
         return e;
@@ -62,15 +59,39 @@ const Engine &engine()
     return e;
 }
 
+// Sets the voice and the children's pace; false when eSpeak NG has no such voice.
+bool useVoice(Engine &e, const QByteArray &voice)
+{
+    if (e.voice == voice)
+        return true;
+    e.voice.clear();
+    if (espeak_SetVoiceByName(voice.constData()) != EE_OK)
+        return false;
+    // Set again after each voice: a voice brings its own rate and pitch.
+    espeak_SetParameter(espeakRATE, Synthesiser::wordsPerMinute, 0);
+    espeak_SetParameter(espeakPITCH, Synthesiser::pitch, 0);
+    espeak_SetParameter(espeakRANGE, Synthesiser::pitchRange, 0);
+    e.voice = voice;
+    return true;
+}
+
 } // namespace
 
-Synthesiser::Synthesiser() : m_sampleRate(engine().sampleRate), m_error(engine().error) {}
+Synthesiser::Synthesiser(const char *voice)
+    : m_voice(voice), m_sampleRate(engine().sampleRate), m_error(engine().error)
+{
+    if (m_sampleRate > 0 && !useVoice(engine(), m_voice)) {
+        m_sampleRate = 0;
+        m_error = QCoreApplication::translate("Synthesiser", "eSpeak NG n'a pas de voix « %1 »")
+                      .arg(QString::fromLatin1(m_voice));
+    }
+}
 
 Synthesiser::~Synthesiser() = default;
 
 QByteArray Synthesiser::synthesise(const QString &text, const std::function<bool()> &cancelled)
 {
-    if (!ready() || text.isEmpty())
+    if (!ready() || text.isEmpty() || !useVoice(engine(), m_voice))
         return {};
     const QByteArray utf8 = text.toUtf8();
     Job job{.pcm = {}, .cancelled = &cancelled};

@@ -8,7 +8,7 @@
 
 namespace calimbra::voice {
 
-// eSpeak NG with its French voice, rendering text to PCM in memory: 16-bit
+// eSpeak NG with one of its voices, rendering text to PCM in memory: 16-bit
 // signed mono samples in the machine's byte order at sampleRate(). eSpeak
 // keeps its state in the process, set up by the first Synthesiser and kept
 // to the end: Synthesisers may follow one another, but only one may be
@@ -22,13 +22,14 @@ public:
     static constexpr int pitch = 50;       // 0..100
     static constexpr int pitchRange = 60;  // 0..100: a little livelier than the default 50
 
-    Synthesiser();
+    // voice: eSpeak NG's name of the voice ("fr", "en", "es", "de", "it").
+    explicit Synthesiser(const char *voice = "fr");
     ~Synthesiser();
     Synthesiser(const Synthesiser &) = delete;
     Synthesiser &operator=(const Synthesiser &) = delete;
 
-    // False when the speech library or its French voice could not be set up;
-    // error() then says why, in French.
+    // False when the speech library or its voice could not be set up;
+    // error() then says why, in the language shown.
     bool ready() const { return m_sampleRate > 0; }
     QString error() const { return m_error; }
     int sampleRate() const { return m_sampleRate; }
@@ -39,6 +40,7 @@ public:
     QByteArray synthesise(const QString &text, const std::function<bool()> &cancelled = {});
 
 private:
+    QByteArray m_voice;
     int m_sampleRate = 0;
     QString m_error;
 };

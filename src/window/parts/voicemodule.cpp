@@ -20,7 +20,10 @@ QString voiceModulePath()
     return QFileInfo(bin + QStringLiteral("/" CALIMBRA_VOICE_MODULE_FROM_BIN "/calimbra-voice.so")).absoluteFilePath();
 }
 
-ModuleSpeaker::ModuleSpeaker(const QString &path, QObject *parent) : QObject(parent), m_path(path) {}
+ModuleSpeaker::ModuleSpeaker(const QString &path, const char *voice, QObject *parent)
+    : QObject(parent), m_path(path), m_voice(voice)
+{
+}
 
 // A loading under way is waited for (the time of one dlopen): the loading
 // thread is never left running when its speaker is gone.
@@ -60,11 +63,11 @@ void ModuleSpeaker::loadingFinished(CreateSpeaker create, const QString &error)
 {
     m_state = State::Done;
     if (!create) {
-        std::fprintf(stderr, "calimbra : la voix se tait : le module %s ne se charge pas (%s).\n",
-                     qPrintable(m_path), qPrintable(error));
+        const QString line = tr("calimbra : la voix se tait : le module %1 ne se charge pas (%2).\n").arg(m_path, error);
+        std::fputs(line.toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
     } else {
-        m_speaker.reset(create());
+        m_speaker.reset(create(m_voice.constData()));
         if (!m_pendingPrepare.isEmpty())
             m_speaker->prepare(m_pendingPrepare);
         if (!m_pendingSay.isEmpty())

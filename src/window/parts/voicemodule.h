@@ -16,7 +16,8 @@ namespace calimbra::voice {
 // folder), else in the library folder installed with it (lib/…/calimbra).
 QString voiceModulePath();
 
-// A speaker that loads the voice module (path) on a thread of its own when
+// A speaker that speaks with the eSpeak NG voice named (voice: "fr", "en"…)
+// and loads the voice module (path) on a thread of its own when
 // load() is called or when it is first needed, and then speaks through the
 // module's speaker. Until the module is there it keeps only the last
 // utterance asked for, and the texts to prepare, and hands them over once it
@@ -26,7 +27,7 @@ class ModuleSpeaker : public QObject, public Speaker
 {
     Q_OBJECT
 public:
-    explicit ModuleSpeaker(const QString &path, QObject *parent = nullptr);
+    explicit ModuleSpeaker(const QString &path, const char *voice = "fr", QObject *parent = nullptr);
     ~ModuleSpeaker() override;
 
     void load();
@@ -46,6 +47,7 @@ private:
     void loadingFinished(CreateSpeaker create, const QString &error);
 
     QString m_path;
+    QByteArray m_voice;
     QThread *m_loader = nullptr;   // a child: deleted with the speaker, once finished
     State m_state = State::NotLoaded;
     std::unique_ptr<Speaker> m_speaker;

@@ -9,8 +9,9 @@ namespace {
 SpeakerLog recorded;
 }
 
-extern "C" Q_DECL_EXPORT calimbra::voice::Speaker *calimbra_voice_create_speaker()
+extern "C" Q_DECL_EXPORT calimbra::voice::Speaker *calimbra_voice_create_speaker(const char *voice)
 {
+    recorded.voices << QString::fromLatin1(voice);
     return new RecordingSpeaker(&recorded);
 }
 
