@@ -8,6 +8,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${CALIMBRA_BUILD:-$root/build}
 
 packages=(cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-translations-l10n
+          qt6-tools-dev qt6-l10n-tools
           qt6-multimedia-dev libespeak-ng-dev espeak-ng-data qt6-charts-dev libqt6opengl6-dev
           fonts-unfonts-core fonts-liberation2 ${CALIMBRA_EXTRA_PACKAGES:-})
 

@@ -4,13 +4,11 @@
 #include "window/widgets/applicationstyle.h"
 #include "window/widgets/bakedpicture.h"
 #include "window/widgets/dialogs.h"
+#include "window/parts/languages.h"
 
 #include <QIcon>
 #include <QImage>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPixmap>
-#include <QTranslator>
 #include <QWidget>
 
 namespace {
@@ -32,12 +30,13 @@ QIcon bakedWindowIcon()
 
 } // namespace
 
-CalimbraApplication::CalimbraApplication(int &argc, char **argv) : QApplication(argc, argv)
+CalimbraApplication::CalimbraApplication(int &argc, char **argv, calimbra::Language language)
+    : QApplication(argc, argv)
 {
     setApplicationDisplayName(QStringLiteral("Calimbra"));
     setWindowIcon(bakedWindowIcon());
     setDesktopFileName(QStringLiteral("org.example.Calimbra"));   // the installed launcher
-    installFrenchTranslations(this);
+    calimbra::installLanguage(this, language);
     // One look on every desktop, and one that honours the controls' colours.
     setStyle(new ApplicationStyle);
 }
@@ -54,12 +53,5 @@ bool CalimbraApplication::notify(QObject *receiver, QEvent *event)
 
 bool installFrenchTranslations(QCoreApplication *app)
 {
-    // Qt's own texts (the edit fields' context menu, standard buttons) in French.
-    auto *translator = new QTranslator(app);
-    if (translator->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-        && app->installTranslator(translator))
-        return true;
-    delete translator;
-    return false;
+    return calimbra::installLanguage(app, calimbra::Language::French);
 }

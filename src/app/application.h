@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/language/language.h"
+
 #include <QApplication>
 
 // The application object. Its notify() is the last safety net: an exception
@@ -10,9 +12,10 @@ class CalimbraApplication : public QApplication
 {
     Q_OBJECT
 public:
-    CalimbraApplication(int &argc, char **argv);
+    // Shows `language` (installLanguage): French unless told otherwise.
+    CalimbraApplication(int &argc, char **argv, calimbra::Language language = calimbra::Language::French);
     bool notify(QObject *receiver, QEvent *event) override;
 };
 
-// Loads Qt's French translation of its own texts; false when it is missing.
+// Shows French, Qt's own texts included; false when Qt's French translation is missing.
 bool installFrenchTranslations(QCoreApplication *app);

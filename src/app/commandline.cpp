@@ -23,8 +23,7 @@ const char *const qtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sy
 
 QString CommandLine::helpText()
 {
-    return QStringLiteral(
-        "Utilisation : calimbra [options]\n"
+    return QCoreApplication::translate("CommandLine", "Utilisation : calimbra [options]\n"
         "Calimbra : lire et construire les nombres jusqu'à 10 sur un boulier.\n"
         "\n"
         "Options :\n"
@@ -47,7 +46,7 @@ CommandLine::CommandLine(int argc, const char *const *argv)
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption dossier(dossierName, QString(), QStringLiteral("DOSSIER"));
+    const QCommandLineOption dossier(dossierName, QString(), QCoreApplication::translate("CommandLine", "DOSSIER"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOptions({dossier, help, version});
@@ -62,14 +61,14 @@ CommandLine::CommandLine(int argc, const char *const *argv)
         parser.addOption(option);
     }
 
-    const QString tryHelp = QStringLiteral("Tapez « calimbra --help » pour voir les options.\n");
+    const QString tryHelp = QCoreApplication::translate("CommandLine", "Tapez « calimbra --help » pour voir les options.\n");
     const auto shown = [](const QString &text) { return QString::fromUtf8(calimbra::losslessBytes(text)); };
     if (!parser.parse(arguments)) {
         m_action = Action::Error;
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             const QString name = unknown.first();
-            m_output = QStringLiteral("calimbra : option inconnue « %1%2 ».\n")
+            m_output = QCoreApplication::translate("CommandLine", "calimbra : option inconnue « %1%2 ».\n")
                            .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), shown(name));
         } else {
             // The one other refusal of the parser: an option without its
@@ -79,7 +78,7 @@ CommandLine::CommandLine(int argc, const char *const *argv)
             const qsizetype close = error.lastIndexOf(QLatin1Char('\''));
             const QString name = open >= 0 && close > open ? error.mid(open + 1, close - open - 1)
                                                            : QStringLiteral("--dossier");
-            m_output = QStringLiteral("calimbra : il manque la valeur de l'option « %1 ».\n").arg(shown(name));
+            m_output = QCoreApplication::translate("CommandLine", "calimbra : il manque la valeur de l'option « %1 ».\n").arg(shown(name));
         }
         m_output += tryHelp;
         return;
@@ -91,12 +90,12 @@ CommandLine::CommandLine(int argc, const char *const *argv)
     }
     if (parser.isSet(version)) {
         m_action = Action::Version;
-        m_output = QStringLiteral("Calimbra %1\n").arg(QCoreApplication::applicationVersion());
+        m_output = QCoreApplication::translate("CommandLine", "Calimbra %1\n").arg(QCoreApplication::applicationVersion());
         return;
     }
     if (!parser.positionalArguments().isEmpty()) {
         m_action = Action::Error;
-        m_output = QStringLiteral("calimbra : argument inattendu « %1 ».\n").arg(shown(parser.positionalArguments().first()))
+        m_output = QCoreApplication::translate("CommandLine", "calimbra : argument inattendu « %1 ».\n").arg(shown(parser.positionalArguments().first()))
             + tryHelp;
         return;
     }
@@ -104,7 +103,7 @@ CommandLine::CommandLine(int argc, const char *const *argv)
         const QString value = parser.value(dossier);
         if (value.isEmpty()) {
             m_action = Action::Error;
-            m_output = QStringLiteral("calimbra : l'option « --dossier » attend le nom d'un dossier.\n") + tryHelp;
+            m_output = QCoreApplication::translate("CommandLine", "calimbra : l'option « --dossier » attend le nom d'un dossier.\n") + tryHelp;
             return;
         }
         m_dossier = calimbra::losslessBytes(value);

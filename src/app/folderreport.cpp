@@ -5,6 +5,7 @@
 #include "core/players/paths.h"
 #include "window/widgets/dialogs.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
 #include <QWidget>
@@ -18,7 +19,7 @@ QString reportDataFolderProblem(QWidget *window, const QStringList &settingsRefu
     QStringList paragraphs;
     if (!settingsRefused.isEmpty())
         paragraphs << settingsRefused.join(QStringLiteral("\n\r"))
-                + QStringLiteral("\n\rCalimbra utilise le dossier des élèves « %1 ».")
+                + QCoreApplication::translate("FolderReport", "\n\rCalimbra utilise le dossier des élèves « %1 ».")
                       .arg(QFile::decodeName(nativeDataFolder()));
     const QString problem = prepareDataFolder(nativeDataFolder());
     if (!problem.isEmpty())

@@ -6,6 +6,7 @@
 #include "app/sessionend.h"
 #include "calimbra/version.h"
 #include "window/parts/displaycontrol.h"
+#include "window/parts/languages.h"
 #include "core/players/datafolder.h"
 #include "core/players/paths.h"
 #include "core/players/playersave.h"
@@ -29,19 +30,20 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("calimbra"));
     QCoreApplication::setApplicationVersion(QLatin1String(calimbra::version));
 
+    // The settings' choice, else the system's preferred languages, else French.
+    const calimbra::Language language = calimbra::chosenLanguage(QSettings());
+
     // Read before the application object exists: the help and the version
-    // need no display.
+    // need no display. Their texts are read again once the language's
+    // translation is installed, in a core application of their own.
     const CommandLine commandLine(argc, argv);
-    switch (commandLine.action()) {
-    case CommandLine::Action::Help:
-    case CommandLine::Action::Version:
-        std::fputs(commandLine.output().toLocal8Bit().constData(), stdout);
-        return 0;
-    case CommandLine::Action::Error:
-        std::fputs(commandLine.output().toLocal8Bit().constData(), stderr);
-        return 2;
-    case CommandLine::Action::Run:
-        break;
+    if (commandLine.action() != CommandLine::Action::Run) {
+        QCoreApplication core(argc, argv);
+        calimbra::installLanguage(&core, language);
+        const CommandLine shown(argc, argv);
+        const bool error = shown.action() == CommandLine::Action::Error;
+        std::fputs(shown.output().toLocal8Bit().constData(), error ? stderr : stdout);
+        return error ? 2 : 0;
     }
     const calimbra::DataFolderChoice folder = calimbra::chooseDataFolder(commandLine.dossier());
     calimbra::setDataFolder(folder.path);
@@ -49,15 +51,17 @@ int main(int argc, char *argv[])
     // is told from a class folder that does not exist yet.
     calimbra::watchDataFolder(folder.path);
 
-    CalimbraApplication app(argc, argv);
+    CalimbraApplication app(argc, argv, language);
     TForm1 form;
     SessionEnd sessionEnd(&form);   // log-out, shutdown, kill: saved as a close saves
     calimbra::reportFirstFrameIfAsked(&form);
     form.display()->rememberIn(new QSettings);
     form.voice()->rememberIn(new QSettings);
+    form.languageMenu()->rememberIn(new QSettings);
     // The voice module is loaded about a second after the first frame (or at
     // the first word, if one comes sooner), while the child looks at the window.
-    auto speaker = std::make_unique<calimbra::voice::ModuleSpeaker>(calimbra::voice::voiceModulePath());
+    auto speaker = std::make_unique<calimbra::voice::ModuleSpeaker>(calimbra::voice::voiceModulePath(),
+                                                                     calimbra::languageRow(language).voice);
     QTimer::singleShot(1000, speaker.get(), [voice = form.voice(), module = speaker.get()] {
         if (voice->isOn())
             module->load();

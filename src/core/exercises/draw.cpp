@@ -4,6 +4,8 @@
 #include "core/abacus/geometry.h"
 #include "core/common/errors.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace calimbra {
@@ -17,13 +19,13 @@ int randomDozen(std::mt19937 &generator)
 void checkDrawRange(qint64 lowest, int max)
 {
     if (max > drawMaxLimit)
-        throw Failure(QStringLiteral("Tirage impossible : le plus grand nombre demandé (%1) dépasse %2.")
+        throw Failure(QCoreApplication::translate("Draw", "Tirage impossible : le plus grand nombre demandé (%1) dépasse %2.")
                           .arg(max)
                           .arg(drawMaxLimit));
     // The draw gives values of 0..max only.
     const qint64 from = std::max<qint64>(lowest, 0);
     if (qint64(max) - from + 1 < 2)
-        throw Failure(QStringLiteral("Tirage impossible : il faut au moins deux nombres possibles "
+        throw Failure(QCoreApplication::translate("Draw", "Tirage impossible : il faut au moins deux nombres possibles "
                                      "de %1 à %2.")
                           .arg(from)
                           .arg(max));
@@ -33,7 +35,7 @@ void checkExerciseRange(qint64 lowest, int max)
 {
     checkDrawRange(lowest, max);
     if (max > abacus::ballCount)
-        throw Failure(QStringLiteral("Tirage impossible : le plus grand nombre demandé (%1) dépasse %2, "
+        throw Failure(QCoreApplication::translate("Draw", "Tirage impossible : le plus grand nombre demandé (%1) dépasse %2, "
                                      "le nombre de boules du boulier.")
                           .arg(max)
                           .arg(abacus::ballCount));

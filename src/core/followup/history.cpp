@@ -7,6 +7,7 @@
 #include "core/players/playerstore.h"
 #include "core/players/rosternames.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -123,8 +124,8 @@ History readHistory(QByteArrayView fileBytes)
         QString shown = levelLine;
         if (shown.size() > 40)
             shown = shown.left(40) + u'…';
-        h.reason = lines.size() < 2 ? QStringLiteral("Pas de ligne de niveau")
-                                    : QStringLiteral("Ligne de niveau invalide : « %1 »").arg(shown);
+        h.reason = lines.size() < 2 ? QCoreApplication::translate("History", "Pas de ligne de niveau")
+                                    : QCoreApplication::translate("History", "Ligne de niveau invalide : « %1 »").arg(shown);
     }
     static const QByteArray heading = resultsHeading.toUtf8();
     h.rounds.reserve(std::max<qsizetype>(0, lines.size() - 3));
@@ -144,25 +145,25 @@ QString systemReason(int error)
     switch (error) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("accès refusé");
+        return QCoreApplication::translate("History", "accès refusé");
     case ENOENT:
-        return QStringLiteral("il n'existe pas");
+        return QCoreApplication::translate("History", "il n'existe pas");
     case ENOTDIR:
-        return QStringLiteral("un élément du chemin n'est pas un dossier");
+        return QCoreApplication::translate("History", "un élément du chemin n'est pas un dossier");
     case EISDIR:
-        return QStringLiteral("c'est un dossier");
+        return QCoreApplication::translate("History", "c'est un dossier");
     case EROFS:
-        return QStringLiteral("le disque ou le partage est en lecture seule");
+        return QCoreApplication::translate("History", "le disque ou le partage est en lecture seule");
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("il n'y a plus de place");
+        return QCoreApplication::translate("History", "il n'y a plus de place");
     case ENOTCONN:
     case EHOSTDOWN:
     case EHOSTUNREACH:
     case ETIMEDOUT:
     case ESTALE:
     case EIO:
-        return QStringLiteral("le partage ou le disque ne répond pas");
+        return QCoreApplication::translate("History", "le partage ou le disque ne répond pas");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -184,7 +185,7 @@ History readPlayerHistory(const QByteArray &nativePath)
         } else if (S_ISDIR(info.st_mode)) {
             why = systemReason(EISDIR);
         } else if (!S_ISREG(info.st_mode)) {
-            why = QStringLiteral("ce n'est pas un fichier ordinaire");
+            why = QCoreApplication::translate("History", "ce n'est pas un fichier ordinaire");
         } else {
             const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
             if (fd < 0) {
@@ -196,7 +197,7 @@ History readPlayerHistory(const QByteArray &nativePath)
                 why = colon >= 0 ? text.sliced(colon + 2) : text;
             }
         }
-        h.reason = QStringLiteral("Fichier illisible : ") + why;
+        h.reason = QCoreApplication::translate("History", "Fichier illisible : ") + why;
         return h;
     }
     return readHistory(bytes);
@@ -213,7 +214,7 @@ ClassReading readClass(const QByteArray &nativeFolder)
     if (DIR *dir = ::opendir(folder.constData())) {
         ::closedir(dir);
     } else {
-        reading.problem = QStringLiteral("Le dossier des élèves « %1 » ne peut pas être lu : %2.")
+        reading.problem = QCoreApplication::translate("History", "Le dossier des élèves « %1 » ne peut pas être lu : %2.")
                               .arg(QFile::decodeName(folder), systemReason(errno));
         return reading;
     }
@@ -349,13 +350,13 @@ QString groupingText(const Chart &chart)
     case Grouping::Round:
         return {};
     case Grouping::Day:
-        return QStringLiteral("une barre par jour");
+        return QCoreApplication::translate("History", "une barre par jour");
     case Grouping::Week:
-        return QStringLiteral("une barre par semaine");
+        return QCoreApplication::translate("History", "une barre par semaine");
     case Grouping::Month:
-        return QStringLiteral("une barre par mois");
+        return QCoreApplication::translate("History", "une barre par mois");
     case Grouping::Count:
-        return QStringLiteral("une barre par groupe de %1 parties").arg(chart.roundsPerBar);
+        return QCoreApplication::translate("History", "une barre par groupe de %1 parties").arg(chart.roundsPerBar);
     }
     return {};
 }
@@ -367,16 +368,16 @@ QString ofThePeriod(Grouping g)
 {
     switch (g) {
     case Grouping::Day:
-        return QStringLiteral("du jour");
+        return QCoreApplication::translate("History", "du jour");
     case Grouping::Week:
-        return QStringLiteral("de la semaine");
+        return QCoreApplication::translate("History", "de la semaine");
     case Grouping::Month:
-        return QStringLiteral("du mois");
+        return QCoreApplication::translate("History", "du mois");
     case Grouping::Round:
     case Grouping::Count:
         break;
     }
-    return QStringLiteral("du groupe");
+    return QCoreApplication::translate("History", "du groupe");
 }
 
 } // namespace
@@ -384,20 +385,20 @@ QString ofThePeriod(Grouping g)
 QString passedLegend(const Chart &chart)
 {
     if (!chart.grouped())
-        return QStringLiteral("partie de 10 points ou plus");
-    return QStringLiteral("parties réussies %1 (10 points ou plus)").arg(ofThePeriod(chart.grouping));
+        return QCoreApplication::translate("History", "partie de 10 points ou plus");
+    return QCoreApplication::translate("History", "parties réussies %1 (10 points ou plus)").arg(ofThePeriod(chart.grouping));
 }
 
 QString notPassedLegend(const Chart &chart)
 {
     if (!chart.grouped())
-        return QStringLiteral("partie de moins de 10 points");
-    return QStringLiteral("autres parties %1").arg(ofThePeriod(chart.grouping));
+        return QCoreApplication::translate("History", "partie de moins de 10 points");
+    return QCoreApplication::translate("History", "autres parties %1").arg(ofThePeriod(chart.grouping));
 }
 
 QString barAxisTitle(const Chart &chart)
 {
-    return chart.grouped() ? QStringLiteral("Parties") : QStringLiteral("Points");
+    return chart.grouped() ? QCoreApplication::translate("History", "Parties") : QCoreApplication::translate("History", "Points");
 }
 
 // ---- Export ----
@@ -422,7 +423,7 @@ QString remark(const History &h)
     if (!h.reason.isEmpty())
         parts << h.reason + u'.';
     if (h.readable && h.skipped > 0)
-        parts << QStringLiteral("%1 ligne(s) du fichier ne sont pas des résultats et ne sont pas comptées.")
+        parts << QCoreApplication::translate("History", "%1 ligne(s) du fichier ne sont pas des résultats et ne sont pas comptées.")
                      .arg(h.skipped);
     return parts.join(u' ');
 }
@@ -431,7 +432,7 @@ QString remark(const History &h)
 
 QByteArray classCsv(const QList<PlayerRow> &rows)
 {
-    QString csv = QStringLiteral("Nom;Niveau;Parties jouées;Dernière partie;Points de la dernière partie;"
+    QString csv = QCoreApplication::translate("History", "Nom;Niveau;Parties jouées;Dernière partie;Points de la dernière partie;"
                                  "Meilleurs points;Parties réussies;Remarque\r\n");
     for (const PlayerRow &row : rows) {
         const History &h = row.history;

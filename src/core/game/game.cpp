@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/game/game.h"
 
+#include <QCoreApplication>
+
 #include "core/abacus/keysteps.h"
 #include "core/abacus/kinds.h"
 #include "core/exercises/answer.h"
@@ -28,9 +30,9 @@ int levelAfter(int played, bool passed)
 // the line break is LF then CR.
 QString verdictAt(bool passed, int level)
 {
-    return (passed ? QStringLiteral("Bravo !\n\rTu passes au niveau ")
-                   : QStringLiteral("Pas assez de points.\n\rTu restes au niveau "))
-        + QString::number(level) + QLatin1Char('.');
+    return (passed ? QCoreApplication::translate("calimbra::Game", "Bravo !\n\rTu passes au niveau %1.")
+                   : QCoreApplication::translate("calimbra::Game", "Pas assez de points.\n\rTu restes au niveau %1."))
+        .arg(level);
 }
 } // namespace
 

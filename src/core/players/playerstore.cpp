@@ -3,6 +3,7 @@
 
 #include "core/common/errors.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -43,7 +44,7 @@ FileFailure systemFailure(const QByteArray &path, int error)
 FileFailure linkFailure(const QByteArray &path)
 {
     return FileFailure(path, linkRefused,
-                       QStringLiteral("« %1 » est un lien vers un autre fichier, pas une fiche d'élève : "
+                       QCoreApplication::translate("PlayerStore", "« %1 » est un lien vers un autre fichier, pas une fiche d'élève : "
                                       "Calimbra ne suit pas les liens du dossier des élèves.")
                            .arg(QFile::decodeName(path)));
 }
@@ -58,7 +59,7 @@ void refuseUnlessRegular(const QByteArray &path, const struct stat &info)
         throw linkFailure(path);
     if (S_ISDIR(info.st_mode))
         throw systemFailure(path, EISDIR);
-    throw FileFailure(path, EINVAL, QFile::decodeName(path) + QStringLiteral(": ce n'est pas un fichier ordinaire"));
+    throw FileFailure(path, EINVAL, QFile::decodeName(path) + QCoreApplication::translate("PlayerStore", ": ce n'est pas un fichier ordinaire"));
 }
 
 // Closes a descriptor when the scope ends, whatever the way out.

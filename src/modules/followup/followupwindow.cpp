@@ -2,6 +2,7 @@
 #include "modules/followup/followupwindow.h"
 
 #include "core/common/errors.h"
+#include "core/language/language.h"
 #include "modules/followup/exportfile.h"
 
 #include <QAbstractTableModel>
@@ -49,19 +50,40 @@ enum Column { Name, Level, Rounds, LastDate, LastPoints, Best, Passed, ColumnCou
 // roster's own order for names; an unknown figure sorts before every other.
 constexpr int sortKeyRole = Qt::UserRole;
 
+// The conventions of the language shown, for dates and numbers.
+QLocale shownLocale()
+{
+    return QLocale(languageRow(shownLanguage()).locale);
+}
+
+// A day as the language shown writes it in short, with a two-digit year for
+// the table and a four-digit one elsewhere; French as 17/12/26.
+QString shownDate(const QDate &d, bool fullYear)
+{
+    if (shownLanguage() == Language::French)
+        return d.toString(fullYear ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("dd/MM/yy"));
+    QString format = shownLocale().dateFormat(QLocale::ShortFormat);
+    if (fullYear && !format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    else if (!fullYear)
+        format.replace(QLatin1String("yyyy"), QLatin1String("yy"));
+    return d.toString(format);
+}
+
 QString shortDate(const QDate &d)
 {
-    return d.toString(QStringLiteral("dd/MM/yy"));
+    return shownDate(d, false);
 }
 
 QString longDate(const QDate &d)
 {
-    return d.toString(QStringLiteral("dd/MM/yyyy"));
+    return shownDate(d, true);
 }
 
-QString french(qsizetype n)
+// A count as the language shown writes it ("100 000" in French).
+QString shownCount(qsizetype n)
 {
-    return QLocale(QLocale::French).toString(n);
+    return shownLocale().toString(n);
 }
 
 // "Ligne de niveau invalide : « x »" inside a sentence.
@@ -74,7 +96,7 @@ QString lowerFirst(QString text)
 
 QString skippedText(int skipped)
 {
-    return QStringLiteral("%1 ligne(s) du fichier ne sont pas des résultats et ne sont pas comptées.").arg(skipped);
+    return QCoreApplication::translate("calimbra::followup::FollowUpWindow", "%1 ligne(s) du fichier ne sont pas des résultats et ne sont pas comptées.").arg(skipped);
 }
 
 FollowUpWindow::PathChooser &pathChooser()
@@ -86,7 +108,7 @@ FollowUpWindow::PathChooser &pathChooser()
 // Qt's own save dialog (not the desktop's), so its texts are Qt's French ones.
 FollowUpWindow::Choice askPath(QWidget *parent, const QStringList &filters)
 {
-    QFileDialog dialog(parent, QStringLiteral("Exporter"));
+    QFileDialog dialog(parent, QCoreApplication::translate("calimbra::followup::FollowUpWindow", "Exporter"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -118,12 +140,17 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return QAbstractTableModel::headerData(section, orientation, role);
-        static const QStringList titles{
-            QStringLiteral("Nom"),           QStringLiteral("Niveau"),
-            QStringLiteral("Parties jouées"), QStringLiteral("Dernière partie"),
-            QStringLiteral("Derniers points"), QStringLiteral("Meilleurs points"),
-            QStringLiteral("Parties réussies")};
-        return titles.value(section);
+        static const char *const titles[] = {
+            QT_TRANSLATE_NOOP("calimbra::followup::FollowUpWindow", "Nom"),
+            QT_TRANSLATE_NOOP("calimbra::followup::FollowUpWindow", "Niveau"),
+            QT_TRANSLATE_NOOP("calimbra::followup::FollowUpWindow", "Parties jouées"),
+            QT_TRANSLATE_NOOP("calimbra::followup::FollowUpWindow", "Dernière partie"),
+            QT_TRANSLATE_NOOP("calimbra::followup::FollowUpWindow", "Derniers points"),
+            QT_TRANSLATE_NOOP("calimbra::followup::FollowUpWindow", "Meilleurs points"),
+            QT_TRANSLATE_NOOP("calimbra::followup::FollowUpWindow", "Parties réussies")};
+        if (section < 0 || section >= int(std::size(titles)))
+            return QString();
+        return QCoreApplication::translate("calimbra::followup::FollowUpWindow", titles[section]);
     }
 
     QVariant data(const QModelIndex &index, int role) const override
@@ -207,19 +234,19 @@ QString barText(const Chart &bars, const History &history, int i)
     const Bar &bar = bars.bars[i];
     if (!bars.grouped()) {
         const RoundRecord &r = history.rounds[i];
-        return QStringLiteral("%1 : niveau %2, nombres %3 à %4, %5 point(s)")
+        return QCoreApplication::translate("calimbra::followup::FollowUpWindow", "%1 : niveau %2, nombres %3 à %4, %5 point(s)")
             .arg(longDate(r.date))
             .arg(r.level)
             .arg(r.nombreMin)
             .arg(r.nombreMax)
             .arg(r.points);
     }
-    const QString period = bar.first == bar.last ? QStringLiteral("Le %1").arg(longDate(bar.first))
-                                                 : QStringLiteral("Du %1 au %2").arg(longDate(bar.first), longDate(bar.last));
-    return QStringLiteral("%1 : %2 partie(s), %3 réussie(s) ; moyenne %4 points, meilleure partie %5 points ; "
+    const QString period = bar.first == bar.last ? QCoreApplication::translate("calimbra::followup::FollowUpWindow", "Le %1").arg(longDate(bar.first))
+                                                 : QCoreApplication::translate("calimbra::followup::FollowUpWindow", "Du %1 au %2").arg(longDate(bar.first), longDate(bar.last));
+    return QCoreApplication::translate("calimbra::followup::FollowUpWindow", "%1 : %2 partie(s), %3 réussie(s) ; moyenne %4 points, meilleure partie %5 points ; "
                           "niveau %6 à la fin")
-        .arg(period, french(bar.rounds), french(bar.passedRounds),
-             QLocale(QLocale::French).toString(bar.points, 'f', 1))
+        .arg(period, shownCount(bar.rounds), shownCount(bar.passedRounds),
+             shownLocale().toString(bar.points, 'f', 1))
         .arg(bar.best)
         .arg(bar.level);
 }
@@ -257,7 +284,9 @@ void fillChart(QChart *chart, const QString &name, const History &history, const
     }
 
     const qsizetype rounds = history.rounds.size();
-    QString title = QStringLiteral("%1 — %2 partie%3").arg(name, french(rounds), rounds > 1 ? QStringLiteral("s") : QString());
+    QString title = (rounds > 1 ? QCoreApplication::translate("calimbra::followup::FollowUpWindow", "%1 — %2 parties")
+                                 : QCoreApplication::translate("calimbra::followup::FollowUpWindow", "%1 — %2 partie"))
+                        .arg(name, shownCount(rounds));
     if (bars.grouped())
         title += QStringLiteral(" (") + groupingText(bars) + u')';
     chart->setTitle(title);
@@ -287,7 +316,7 @@ void fillChart(QChart *chart, const QString &name, const History &history, const
     notPassed->append(notPassedValues);
 
     auto *levels = new QLineSeries;
-    levels->setName(QStringLiteral("niveau joué"));
+    levels->setName(QCoreApplication::translate("calimbra::followup::FollowUpWindow", "niveau joué"));
     levels->setPen(QPen(QColor(0x30, 0x40, 0xa0), 2.5));
     levels->replace(bars.levelLine);
 
@@ -307,8 +336,8 @@ void fillChart(QChart *chart, const QString &name, const History &history, const
     auto *dates = new QCategoryAxis;
     dates->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     dates->setRange(-0.5, double(bars.bars.size()) - 0.5);
-    dates->setTitleText(bars.grouped() ? QStringLiteral("Date du début de la période")
-                                       : QStringLiteral("Date de la partie"));
+    dates->setTitleText(bars.grouped() ? QCoreApplication::translate("calimbra::followup::FollowUpWindow", "Date du début de la période")
+                                       : QCoreApplication::translate("calimbra::followup::FollowUpWindow", "Date de la partie"));
     chart->addAxis(dates, Qt::AlignBottom);
     series->attachAxis(dates);
     levels->attachAxis(dates);
@@ -321,7 +350,7 @@ void fillChart(QChart *chart, const QString &name, const History &history, const
 
     auto *levelAxis = new QValueAxis;
     levelAxis->setLabelFormat(QStringLiteral("%d"));
-    levelAxis->setTitleText(QStringLiteral("Niveau"));
+    levelAxis->setTitleText(QCoreApplication::translate("calimbra::followup::FollowUpWindow", "Niveau"));
     // No axis line: its ticks, right beside the labels, read as minus signs.
     levelAxis->setLineVisible(false);
     levelAxis->setLabelsColor(levels->pen().color());
@@ -430,7 +459,7 @@ FollowUpWindow::FollowUpWindow(const QByteArray &nativeFolder, QWidget *parent) 
     m_folderProblem = std::move(reading.problem);
 
     setObjectName(QStringLiteral("FollowUpWindow"));
-    setWindowTitle(QStringLiteral("Suivi des élèves"));
+    setWindowTitle(tr("Suivi des élèves"));
     // A normal window of its own: title bar, minimise, maximise, resizable.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
@@ -464,7 +493,7 @@ FollowUpWindow::FollowUpWindow(const QByteArray &nativeFolder, QWidget *parent) 
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(Name, Qt::AscendingOrder);
     m_table->setMinimumHeight(120);
-    m_table->setAccessibleName(QStringLiteral("Tableau de la classe"));
+    m_table->setAccessibleName(tr("Tableau de la classe"));
     // A new order is read from its first row.
     connect(m_table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, m_table, &QTableView::scrollToTop);
 
@@ -473,7 +502,7 @@ FollowUpWindow::FollowUpWindow(const QByteArray &nativeFolder, QWidget *parent) 
     m_chartView->setObjectName(QStringLiteral("childChart"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setMinimumHeight(220);
-    m_chartView->setAccessibleName(QStringLiteral("Graphique des progrès de l'élève"));
+    m_chartView->setAccessibleName(tr("Graphique des progrès de l'élève"));
     connect(m_chart, &QChart::plotAreaChanged, this, [this] { fitAxes(m_chart, m_bars); });
     m_notice = new QLabel;
     m_notice->setObjectName(QStringLiteral("notice"));
@@ -496,10 +525,10 @@ FollowUpWindow::FollowUpWindow(const QByteArray &nativeFolder, QWidget *parent) 
     if (!m_folderProblem.isEmpty())
         m_noRound->setText(m_folderProblem);
     else if (m_rows.isEmpty())
-        m_noRound->setText(QStringLiteral("Aucun élève n'est inscrit pour l'instant dans le dossier « %1 ».")
+        m_noRound->setText(tr("Aucun élève n'est inscrit pour l'instant dans le dossier « %1 ».")
                                .arg(QFile::decodeName(nativeFolder)));
     else
-        m_noRound->setText(QStringLiteral("Choisissez un élève dans le tableau pour voir ses progrès."));
+        m_noRound->setText(tr("Choisissez un élève dans le tableau pour voir ses progrès."));
 
     m_splitter = new QSplitter(Qt::Vertical);
     m_splitter->addWidget(m_table);
@@ -510,10 +539,10 @@ FollowUpWindow::FollowUpWindow(const QByteArray &nativeFolder, QWidget *parent) 
     m_status->setObjectName(QStringLiteral("status"));
     m_status->setWordWrap(true);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_export = new QPushButton(QStringLiteral("Exporter…"));
+    m_export = new QPushButton(tr("Exporter…"));
     m_export->setObjectName(QStringLiteral("exportButton"));
     m_export->setEnabled(!m_rows.isEmpty());
-    m_close = new QPushButton(QStringLiteral("Fermer"));
+    m_close = new QPushButton(tr("Fermer"));
     m_close->setObjectName(QStringLiteral("closeButton"));
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_export, &QPushButton::clicked, this, &FollowUpWindow::exportChosen);
@@ -582,29 +611,29 @@ void FollowUpWindow::showChild(int row)
 {
     m_selected = row;
     if (row < 0) {
-        m_noRound->setText(QStringLiteral("Choisissez un élève dans le tableau pour voir ses progrès."));
+        m_noRound->setText(tr("Choisissez un élève dans le tableau pour voir ses progrès."));
         m_chartArea->setCurrentWidget(m_noRound);
         return;
     }
     const PlayerRow &player = m_rows[row];
     const History &h = player.history;
     if (!h.readable) {
-        m_noRound->setText(QStringLiteral("Le fichier de %1 ne peut pas être lu.\n%2").arg(player.name, h.reason));
+        m_noRound->setText(tr("Le fichier de %1 ne peut pas être lu.\n%2").arg(player.name, h.reason));
         m_chartArea->setCurrentWidget(m_noRound);
         return;
     }
     QStringList notices;
     if (!h.levelKnown)
-        notices << QStringLiteral("Le niveau de %1 ne peut pas être lu dans son fichier (%2).")
+        notices << tr("Le niveau de %1 ne peut pas être lu dans son fichier (%2).")
                        .arg(player.name, lowerFirst(h.reason));
     if (h.rounds.isEmpty()) {
-        notices << QStringLiteral("%1 n'a pas encore joué de partie.").arg(player.name);
+        notices << tr("%1 n'a pas encore joué de partie.").arg(player.name);
         m_noRound->setText(notices.join(u'\n'));
         m_chartArea->setCurrentWidget(m_noRound);
         return;
     }
     if (!h.levelKnown)
-        notices.last() += QStringLiteral(" Ses parties sont montrées ci-dessous.");
+        notices.last() += tr(" Ses parties sont montrées ci-dessous.");
     if (h.skipped > 0)
         notices << skippedText(h.skipped);
     m_notice->setText(notices.join(u'\n'));
@@ -614,11 +643,18 @@ void FollowUpWindow::showChild(int row)
     m_chartArea->setCurrentWidget(m_chartPage);
 }
 
+// The save dialog's filters are csvFilter and pdfFilter in the language shown.
+[[maybe_unused]] constexpr const char *filterTexts[] = {
+    QT_TRANSLATE_NOOP("calimbra::followup::FollowUpWindow", "Tableau de la classe (*.csv)"),
+    QT_TRANSLATE_NOOP("calimbra::followup::FollowUpWindow", "Graphique de l'élève (*.pdf)")};
+
 void FollowUpWindow::exportChosen()
 {
-    QStringList filters{csvFilter};
+    const QString csvShown = tr(csvFilter.toUtf8().constData());
+    const QString pdfShown = tr(pdfFilter.toUtf8().constData());
+    QStringList filters{csvShown};
     if (m_selected >= 0 && !m_rows[m_selected].history.rounds.isEmpty())
-        filters.append(pdfFilter);
+        filters.append(pdfShown);
     const Choice choice = pathChooser() ? pathChooser()(this, filters) : askPath(this, filters);
     if (choice.path.isEmpty())
         return;
@@ -627,7 +663,7 @@ void FollowUpWindow::exportChosen()
     // A PDF asked for without a child's chart to put in it writes nothing:
     // never the class's CSV under a ".pdf" name.
     const QString suffix = QFileInfo(choice.path).suffix().toLower();
-    const bool pdf = suffix == u"pdf" || (suffix != u"csv" && choice.filter == pdfFilter);
+    const bool pdf = suffix == u"pdf" || (suffix != u"csv" && choice.filter == pdfShown);
     if (pdf)
         exportChildPdf(choice.path);
     else
@@ -642,12 +678,12 @@ bool writeExport(const QString &path, const QByteArray &bytes, QLabel *status, c
     try {
         writeExportFile(path, bytes);
     } catch (const Failure &failure) {
-        status->setText(QStringLiteral("Impossible d'enregistrer %1 dans %2.").arg(what, failure.text()));
+        status->setText(QCoreApplication::translate("calimbra::followup::FollowUpWindow", "Impossible d'enregistrer %1 dans %2.").arg(what, failure.text()));
         return false;
     }
     QString done = what;
     done[0] = done[0].toUpper();
-    status->setText(QStringLiteral("%1 est enregistré dans « %2 ».").arg(done, path));
+    status->setText(QCoreApplication::translate("calimbra::followup::FollowUpWindow", "%1 est enregistré dans « %2 ».").arg(done, path));
     return true;
 }
 
@@ -685,35 +721,35 @@ void measure(PdfTable &table, const QFont &font, QPaintDevice *device, double wi
 
 bool FollowUpWindow::exportClassCsv(const QString &path)
 {
-    return writeExport(path, classCsv(m_rows), m_status, QStringLiteral("le tableau de la classe"));
+    return writeExport(path, classCsv(m_rows), m_status, tr("le tableau de la classe"));
 }
 
 bool FollowUpWindow::exportChildPdf(const QString &path)
 {
     if (m_selected < 0 || m_rows[m_selected].history.rounds.isEmpty()) {
-        m_status->setText(QStringLiteral("Choisissez d'abord un élève qui a joué."));
+        m_status->setText(tr("Choisissez d'abord un élève qui a joué."));
         return false;
     }
     const PlayerRow &player = m_rows[m_selected];
     const History &h = player.history;
-    const QLocale fr(QLocale::French);
-    const QString exported = fr.toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy"));
+    const QLocale locale = shownLocale();
+    const QString exported = locale.toString(QDate::currentDate(), tr("d MMMM yyyy"));
 
     PdfTable table;
     if (!m_bars.grouped()) {
-        table.headings = {QStringLiteral("Date"), QStringLiteral("Niveau"), QStringLiteral("Nombres"),
-                          QStringLiteral("Points")};
+        table.headings = {tr("Date"), tr("Niveau"), tr("Nombres"),
+                          tr("Points")};
         for (const RoundRecord &r : h.rounds)
             table.rows.append({longDate(r.date), QString::number(r.level),
-                               QStringLiteral("%1 à %2").arg(r.nombreMin).arg(r.nombreMax), QString::number(r.points)});
+                               tr("%1 à %2").arg(QString::number(r.nombreMin), QString::number(r.nombreMax)), QString::number(r.points)});
     } else {
-        table.headings = {QStringLiteral("Période"), QStringLiteral("Parties"), QStringLiteral("Réussies"),
-                          QStringLiteral("Moyenne"), QStringLiteral("Meilleurs points"),
-                          QStringLiteral("Niveau à la fin")};
+        table.headings = {tr("Période"), tr("Parties"), tr("Réussies"),
+                          tr("Moyenne"), tr("Meilleurs points"),
+                          tr("Niveau à la fin")};
         for (const Bar &bar : m_bars.bars)
             table.rows.append({bar.first == bar.last ? longDate(bar.first)
                                                      : longDate(bar.first) + QStringLiteral(" – ") + longDate(bar.last),
-                               french(bar.rounds), french(bar.passedRounds), fr.toString(bar.points, 'f', 1),
+                               shownCount(bar.rounds), shownCount(bar.passedRounds), locale.toString(bar.points, 'f', 1),
                                QString::number(bar.best), QString::number(bar.level)});
     }
 
@@ -725,7 +761,7 @@ bool FollowUpWindow::exportChildPdf(const QString &path)
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setResolution(72);   // the page in points
-        writer.setTitle(QStringLiteral("Suivi de %1").arg(player.name));
+        writer.setTitle(tr("Suivi de %1").arg(player.name));
         writer.setCreator(QStringLiteral("Calimbra"));
         QPainter painter(&writer);
         const QRectF page = writer.pageLayout().paintRect(QPageLayout::Point);
@@ -739,13 +775,13 @@ bool FollowUpWindow::exportChildPdf(const QString &path)
         // has the summary and the chart.
         const double rowHeight = 15, footerHeight = 20, nextHeader = 26;
         const double chartHeight = width * 420.0 / 720.0;
-        QStringList summary{QStringLiteral("Exporté le %1 · %2 · %3 partie(s), %4 réussie(s)")
+        QStringList summary{tr("Exporté le %1 · %2 · %3 partie(s), %4 réussie(s)")
                                 .arg(exported,
-                                     h.levelKnown ? QStringLiteral("niveau actuel %1").arg(h.level)
-                                                  : QStringLiteral("niveau actuel inconnu"),
-                                     french(h.rounds.size()), french(h.passedCount()))};
+                                     h.levelKnown ? tr("niveau actuel %1").arg(h.level)
+                                                  : tr("niveau actuel inconnu"),
+                                     shownCount(h.rounds.size()), shownCount(h.passedCount()))};
         if (!h.levelKnown)
-            summary << QStringLiteral("Le niveau ne peut pas être lu dans le fichier (%1).").arg(lowerFirst(h.reason));
+            summary << tr("Le niveau ne peut pas être lu dans le fichier (%1).").arg(lowerFirst(h.reason));
         if (h.skipped > 0)
             summary << skippedText(h.skipped);
         const double firstHeader = 30 + 16 * summary.size() + 8 + chartHeight + 14;
@@ -774,9 +810,9 @@ bool FollowUpWindow::exportChildPdf(const QString &path)
             painter.setPen(Qt::darkGray);
             const QRectF line(0, page.height() - footerHeight + 6, width, footerHeight - 6);
             painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                             QStringLiteral("Calimbra · suivi de %1 · exporté le %2").arg(player.name, exported));
+                             tr("Calimbra · suivi de %1 · exporté le %2").arg(player.name, exported));
             painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
-                             QStringLiteral("Page %1 sur %2").arg(number).arg(pages));
+                             tr("Page %1 sur %2").arg(number).arg(pages));
             painter.setPen(Qt::black);
         };
 
@@ -790,7 +826,7 @@ bool FollowUpWindow::exportChildPdf(const QString &path)
         };
 
         // Page 1.
-        drawTitle(QStringLiteral("Suivi de %1").arg(player.name), 18, 28);
+        drawTitle(tr("Suivi de %1").arg(player.name), 18, 28);
         double y = 30;
         painter.setFont(font);
         for (qsizetype i = 0; i < summary.size(); ++i) {
@@ -825,7 +861,7 @@ bool FollowUpWindow::exportChildPdf(const QString &path)
                 drawFooter(number);
                 writer.newPage();
                 ++number;
-                drawTitle(QStringLiteral("Suivi de %1 (suite)").arg(player.name), 12, 20);
+                drawTitle(tr("Suivi de %1 (suite)").arg(player.name), 12, 20);
                 y = nextHeader;
                 drawRow(table.headings, y, true);
                 y += rowHeight;
@@ -838,7 +874,7 @@ bool FollowUpWindow::exportChildPdf(const QString &path)
         drawFooter(number);
         painter.end();
     }
-    return writeExport(path, pdf, m_status, QStringLiteral("le graphique de %1").arg(player.name));
+    return writeExport(path, pdf, m_status, tr("le graphique de %1").arg(player.name));
 }
 
 } // namespace calimbra::followup

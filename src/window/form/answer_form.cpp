@@ -76,7 +76,7 @@ void TForm1::verifier()
     case Game::Validation::Ignored:
         return;
     case Game::Validation::NothingTyped:
-        dialogs::message(QStringLiteral("Tu n'as rien écrit"));
+        dialogs::message(tr("Tu n'as rien écrit"));
         return;
     case Game::Validation::Scored:
         lescore(m_game.points());

@@ -57,7 +57,7 @@ struct Design
     const char *name = "";
     const char *parent = "";          // "" for the client area of the window
     int left = 0, top = 0, width = 0, height = 0;
-    const char16_t *text = u"";       // caption, or the hint of a picture
+    const char *text = "";            // caption, or the hint of a picture: French, UTF-8, translated (TForm1)
     quint32 colour = none;            // fill, background or button colour
     quint32 fontColour = none;
     const char *family = nullptr;     // nullptr: the toolkit's default font
@@ -82,7 +82,7 @@ const Design design[] = {
     {M(Barre2), .left = 24, .top = 224, .width = 800, .height = 152,
      .picture = ":/pictures/barre2.svg", .flags = Hidden},
     {M(Label1), .left = 35, .top = 19, .width = 84, .height = 26,
-     .text = u"Consigne", .fontColour = 0x000000, .family = UnBatang, .pixels = 19,
+     .text = QT_TRANSLATE_NOOP("TForm1", "Consigne"), .fontColour = 0x000000, .family = UnBatang, .pixels = 19,
      .flags = AutoSize},
     {M(barre1), .left = 24, .top = 224, .width = 800, .height = 152,
      .picture = ":/pictures/barre1.svg"},
@@ -97,25 +97,25 @@ const Design design[] = {
     {M(Image9), .left = 671, .top = 275, .width = 50, .height = 50, .tag = 9, .picture = redBall},
     {M(Image10), .left = 712, .top = 275, .width = 50, .height = 50, .tag = 10, .picture = redBall},
     {M(LabelAffichage1), .left = 40, .top = 137, .width = 54, .height = 111,
-     .text = u"0", .fontColour = 0xA900A9, .family = Arial, .pixels = 96, .bold = true,
+     .text = "0", .fontColour = 0xA900A9, .family = Arial, .pixels = 96, .bold = true,
      .flags = Hidden | AutoSize},
     {M(Quinte1), .left = 76, .top = 250, .width = 100, .height = 100,
      .tag = 11, .picture = ":/pictures/quinte.svg"},
     {M(Image11), .left = 374, .top = 376, .width = 107, .height = 115,
      .picture = ":/pictures/pouce.svg"},
     {M(Label6), .left = 30, .top = 480, .width = 52, .height = 17,
-     .text = u"Tu es ...", .flags = AutoSize},
+     .text = QT_TRANSLATE_NOOP("TForm1", "Tu es ..."), .flags = AutoSize},
     {M(Panel3), .left = 88, .top = 517, .width = 505, .height = 94,
      .colour = 0xCEAEFF, .flags = Raised | Hidden},
     {M(Edit1), .left = 30, .top = 374, .width = 80, .height = 73,
-     .text = u"0", .colour = 0xFF9CFF, .fontColour = 0xFF0000, .family = Times, .pixels = 64,
+     .text = "0", .colour = 0xFF9CFF, .fontColour = 0xFF0000, .family = Times, .pixels = 64,
      .flags = Centred | DigitsOnly},
     {M(Panel2), .left = 855, .top = 519, .width = 138, .height = 70},
     {M(Panel1), .left = 856, .top = 72, .width = 137, .height = 431},
     {M(Fini), .left = 212, .top = 9, .width = 407, .height = 501,
      .colour = 0x30AA00, .flags = Raised | Hidden},
     {M(commence), .left = 328, .top = 248, .width = 214, .height = 121,
-     .text = u"Commencer", .colour = 0x0000FF, .fontColour = 0xFF0000, .family = Times,
+     .text = QT_TRANSLATE_NOOP("TForm1", "Commencer"), .colour = 0x0000FF, .fontColour = 0xFF0000, .family = Times,
      .pixels = 32, .bold = true, .flags = Hidden | DefaultButton},
     {M(Entree), .left = 4, .top = 3, .width = 988, .height = 608,
      .colour = 0xDDDDFF, .flags = Raised},
@@ -127,63 +127,63 @@ const Design design[] = {
     {M(Shape4), .parent = "Panel3", .left = 54, .top = 6, .width = 80, .height = 38,
      .colour = 0xFFFF00},
     {M(Label5), .parent = "Panel3", .left = 40, .top = 63, .width = 56, .height = 17,
-     .text = u"Activité :", .flags = AutoSize},
+     .text = QT_TRANSLATE_NOOP("TForm1", "Activité :"), .flags = AutoSize},
     {M(Shape5), .parent = "Panel3", .left = 133, .top = 52, .width = 108, .height = 35,
      .colour = 0xFFFF00},
     {M(Shape6), .parent = "Panel3", .left = 400, .top = 7, .width = 90, .height = 36,
      .colour = 0xF62095},
     {M(Button3), .parent = "Panel3", .left = 56, .top = 12, .width = 75, .height = 25,
-     .text = u"boulier 1"},
+     .text = QT_TRANSLATE_NOOP("TForm1", "boulier 1")},
     {M(Button4), .parent = "Panel3", .left = 146, .top = 12, .width = 75, .height = 25,
-     .text = u"boulier 2"},
+     .text = QT_TRANSLATE_NOOP("TForm1", "boulier 2")},
     {M(Button6), .parent = "Panel3", .left = 236, .top = 12, .width = 75, .height = 25,
-     .text = u"boulier 3"},
+     .text = QT_TRANSLATE_NOOP("TForm1", "boulier 3")},
     {M(Button7), .parent = "Panel3", .left = 135, .top = 57, .width = 104, .height = 25,
-     .text = u"Lire"},
+     .text = QT_TRANSLATE_NOOP("TForm1", "Lire")},
     {M(Button8), .parent = "Panel3", .left = 252, .top = 56, .width = 104, .height = 25,
-     .text = u"Représenter"},
+     .text = QT_TRANSLATE_NOOP("TForm1", "Représenter")},
     {M(Button9), .parent = "Panel3", .left = 369, .top = 57, .width = 104, .height = 25,
-     .text = u"Lire 2", .flags = Disabled},
+     .text = QT_TRANSLATE_NOOP("TForm1", "Lire 2"), .flags = Disabled},
     {M(Button10), .parent = "Panel3", .left = 408, .top = 12, .width = 75, .height = 25,
-     .text = u"Sortie"},
+     .text = QT_TRANSLATE_NOOP("TForm1", "Sortie")},
     // on Panel2 and Panel1
     {M(BitBtn5), .parent = "Panel2", .left = 7, .top = 12, .width = 124, .height = 51,
-     .text = u"Vérifier", .fontColour = 0xFF00FF, .family = Times, .pixels = 29, .flags = Disabled},
+     .text = QT_TRANSLATE_NOOP("TForm1", "Vérifier"), .fontColour = 0xFF00FF, .family = Times, .pixels = 29, .flags = Disabled},
     {M(gauge), .parent = "Panel1", .left = 13, .top = 0, .width = 109, .height = 424},
     // on Fini, the end-of-round panel
     {M(Label4), .parent = "Fini", .left = 46, .top = 224, .width = 155, .height = 44,
-     .text = u"Tu passes", .fontColour = 0xFF0000, .family = UnBatang, .pixels = 32,
+     .text = QT_TRANSLATE_NOOP("TForm1", "Tu passes"), .fontColour = 0xFF0000, .family = UnBatang, .pixels = 32,
      .flags = AutoSize},
     {M(BitBtn2), .parent = "Fini", .left = 106, .top = 40, .width = 198, .height = 58,
-     .text = u"Continuer", .colour = 0x8CFD2D, .fontColour = 0x000000, .family = Times,
+     .text = QT_TRANSLATE_NOOP("TForm1", "Continuer"), .colour = 0x8CFD2D, .fontColour = 0x000000, .family = Times,
      .pixels = 29, .bold = true},
     {M(BitBtn3), .parent = "Fini", .left = 106, .top = 147, .width = 198, .height = 54,
-     .text = u"Autre joueur", .fontColour = 0x7A0FA2, .family = Times, .pixels = 24},
+     .text = QT_TRANSLATE_NOOP("TForm1", "Autre joueur"), .fontColour = 0x7A0FA2, .family = Times, .pixels = 24},
     {M(BitBtn4), .parent = "Fini", .left = 142, .top = 414, .width = 142, .height = 40,
-     .text = u"Quitter", .fontColour = 0x000000, .family = Times, .pixels = 21, .bold = true},
+     .text = QT_TRANSLATE_NOOP("TForm1", "Quitter"), .fontColour = 0x000000, .family = Times, .pixels = 21, .bold = true},
     // on Entree, the player-choice panel
     {M(Logo1), .parent = "Entree", .left = 7, .top = 4, .width = 124, .height = 122,
-     .text = u"https://calimbra.example.org", .picture = ":/pictures/logo.svg"},
+     .text = "https://calimbra.example.org", .picture = ":/pictures/logo.svg"},
     {M(Label3), .parent = "Entree", .left = 11, .top = 538, .width = 276, .height = 22,
-     .text = u"Nombre de niveaux disponibles : 32", .fontColour = 0x000000, .family = UnBatang,
+     .text = QT_TRANSLATE_NOOP("TForm1", "Nombre de niveaux disponibles : 32"), .fontColour = 0x000000, .family = UnBatang,
      .pixels = 16, .flags = AutoSize},
     {M(ComboBox1), .parent = "Entree", .left = 41, .top = 339, .width = 288, .height = 21,
-     .text = u"Qui joue ?", .colour = 0xACFF12, .fontColour = 0x800080, .family = Ubuntu,
+     .text = QT_TRANSLATE_NOOP("TForm1", "Qui joue ?"), .colour = 0xACFF12, .fontColour = 0x800080, .family = Ubuntu,
      .pixels = 32},
     {M(BitBtn1), .parent = "Entree", .left = 133, .top = 406, .width = 109, .height = 92,
-     .text = u"Jouer", .fontColour = 0x000000, .family = Times, .pixels = 32, .bold = true,
+     .text = QT_TRANSLATE_NOOP("TForm1", "Jouer"), .fontColour = 0x000000, .family = Times, .pixels = 32, .bold = true,
      .flags = Disabled},
     {M(Edit2), .parent = "Entree", .left = 41, .top = 156, .width = 288, .height = 33,
-     .text = u"Inscrire nouveau joueur ici.", .colour = 0xFEE9FD, .fontColour = 0x000000,
+     .text = QT_TRANSLATE_NOOP("TForm1", "Inscrire nouveau joueur ici."), .colour = 0xFEE9FD, .fontColour = 0x000000,
      .family = Times, .pixels = 21},
     {M(Button5), .parent = "Entree", .left = 139, .top = 197, .width = 93, .height = 50,
-     .text = u"Inscrire", .fontColour = 0x000000, .family = Times, .pixels = 21, .bold = true},
+     .text = QT_TRANSLATE_NOOP("TForm1", "Inscrire"), .fontColour = 0x000000, .family = Times, .pixels = 21, .bold = true},
     {M(ListBox1), .parent = "Entree", .left = 355, .top = 17, .width = 622, .height = 521,
      .colour = 0xD0FFCF},
     {M(ListBox2), .parent = "Entree", .left = 363, .top = 445, .width = 100, .height = 80,
      .flags = Hidden},
     {M(Button11), .parent = "Entree", .left = 513, .top = 549, .width = 314, .height = 47,
-     .text = u"Mode apprentissage", .fontColour = 0x0E0EC7, .family = Times, .pixels = 24,
+     .text = QT_TRANSLATE_NOOP("TForm1", "Mode apprentissage"), .fontColour = 0x0E0EC7, .family = Times, .pixels = 24,
      .bold = true},
 };
 #undef M
@@ -191,24 +191,24 @@ const Design design[] = {
 // What a screen reader says of the controls whose text does not tell it. The
 // balls, the five-ball piece and the verdict frame also say their state,
 // which changes as the child plays (abacus and answer code keep it current).
-const std::pair<const char *, const char16_t *> accessibleNames[] = {
-    {"Shape1", u"Cadre de la réponse : pas encore jugée"},
-    {"Barre2", u"Tige du boulier, barre violette au milieu"},
-    {"barre1", u"Tige du boulier, butée violette à gauche"},
-    {"LabelAffichage1", u"Nombre à représenter"},
-    {"Quinte1", u"Pièce de cinq boules"},
-    {"Image11", u"Pouce levé : vérifier les boules"},
-    {"Edit1", u"Ta réponse"},
-    {"Panel3", u"Mode apprentissage"},
-    {"Fini", u"Fin de la partie"},
-    {"Entree", u"Choix du joueur"},
-    {"Label5", u"Activité"},
-    {"gauge", u"Temps et points"},
-    {"Logo1", u"Logo de Calimbra"},
-    {"ComboBox1", u"Qui joue ?"},
-    {"Edit2", u"Nom du nouveau joueur"},
-    {"ListBox1", u"Fiche du joueur"},
-    {"ListBox2", u"Dossiers"},
+const std::pair<const char *, const char *> accessibleNames[] = {
+    {"Shape1", QT_TRANSLATE_NOOP("TForm1", "Cadre de la réponse : pas encore jugée")},
+    {"Barre2", QT_TRANSLATE_NOOP("TForm1", "Tige du boulier, barre violette au milieu")},
+    {"barre1", QT_TRANSLATE_NOOP("TForm1", "Tige du boulier, butée violette à gauche")},
+    {"LabelAffichage1", QT_TRANSLATE_NOOP("TForm1", "Nombre à représenter")},
+    {"Quinte1", QT_TRANSLATE_NOOP("TForm1", "Pièce de cinq boules")},
+    {"Image11", QT_TRANSLATE_NOOP("TForm1", "Pouce levé : vérifier les boules")},
+    {"Edit1", QT_TRANSLATE_NOOP("TForm1", "Ta réponse")},
+    {"Panel3", QT_TRANSLATE_NOOP("TForm1", "Mode apprentissage")},
+    {"Fini", QT_TRANSLATE_NOOP("TForm1", "Fin de la partie")},
+    {"Entree", QT_TRANSLATE_NOOP("TForm1", "Choix du joueur")},
+    {"Label5", QT_TRANSLATE_NOOP("TForm1", "Activité")},
+    {"gauge", QT_TRANSLATE_NOOP("TForm1", "Temps et points")},
+    {"Logo1", QT_TRANSLATE_NOOP("TForm1", "Logo de Calimbra")},
+    {"ComboBox1", QT_TRANSLATE_NOOP("TForm1", "Qui joue ?")},
+    {"Edit2", QT_TRANSLATE_NOOP("TForm1", "Nom du nouveau joueur")},
+    {"ListBox1", QT_TRANSLATE_NOOP("TForm1", "Fiche du joueur")},
+    {"ListBox2", QT_TRANSLATE_NOOP("TForm1", "Dossiers")},
 };
 
 // Backgrounds keep their colour in every state; text colours are set for the
@@ -292,7 +292,7 @@ void TForm1::buildDesign()
             },
             d.member);
         const QString name = QString::fromLatin1(d.name);
-        const QString text = QString::fromUtf16(d.text);
+        const QString text = tr(d.text);
         w->setObjectName(name);
         w->setGeometry(d.left, d.top, d.width, d.height);
         parents.insert(name, w);
@@ -383,10 +383,10 @@ void TForm1::buildDesign()
         QWidget *control = parents.value(QString::fromLatin1(name));
         if (!control)
             throw std::logic_error(std::string("Window design: no control \"") + name + "\" to name for a screen reader");
-        control->setAccessibleName(QString::fromUtf16(spoken));
+        control->setAccessibleName(tr(spoken));
     }
     for (int i = 1; i <= calimbra::abacus::ballCount; ++i)
-        ball(i)->setAccessibleName(QStringLiteral("Boule %1").arg(i));
+        ball(i)->setAccessibleName(tr("Boule %1").arg(i));
 
     // The menu bar MainMenu1. Alt+F and Alt+I open "Fichier" and
     // "Information" (mnemonics, not underlined), F10 the first menu.
@@ -398,35 +398,35 @@ void TForm1::buildDesign()
         a->setObjectName(QString::fromLatin1(name));
         return a;
     };
-    MenuItem3 = bar->addMenu(QStringLiteral("&Fichier"));
+    MenuItem3 = bar->addMenu(tr("&Fichier"));
     MenuItem3->setObjectName(QStringLiteral("MenuItem3"));
-    MenuItem5 = action(MenuItem3, "MenuItem5", QStringLiteral("Niveau précédent"));
-    MenuItem7 = action(MenuItem3, "MenuItem7", QStringLiteral("Niveau suivant"));
-    MenuItem6 = action(MenuItem3, "MenuItem6", QStringLiteral("Changer de joueur"));
-    MenuItem8 = MenuItem3->addMenu(QStringLiteral("Affichage"));
+    MenuItem5 = action(MenuItem3, "MenuItem5", tr("Niveau précédent"));
+    MenuItem7 = action(MenuItem3, "MenuItem7", tr("Niveau suivant"));
+    MenuItem6 = action(MenuItem3, "MenuItem6", tr("Changer de joueur"));
+    MenuItem8 = MenuItem3->addMenu(tr("Affichage"));
     MenuItem8->setObjectName(QStringLiteral("MenuItem8"));
-    MenuItem9 = action(MenuItem8, "MenuItem9", QStringLiteral("Fond plein écran"));
-    MenuItem10 = action(MenuItem8, "MenuItem10", QStringLiteral("Déplaçable"));
+    MenuItem9 = action(MenuItem8, "MenuItem9", tr("Fond plein écran"));
+    MenuItem10 = action(MenuItem8, "MenuItem10", tr("Déplaçable"));
     MenuItem9->setCheckable(true);
     MenuItem10->setCheckable(true);
     // Qt scales windows only before the first one is shown.
-    MenuItem12 = MenuItem8->addMenu(QStringLiteral("Taille (au prochain démarrage)"));
+    MenuItem12 = MenuItem8->addMenu(tr("Taille (au prochain démarrage)"));
     MenuItem12->setObjectName(QStringLiteral("MenuItem12"));
-    MenuItem13 = action(MenuItem12, "MenuItem13", QStringLiteral("Normale"));
-    MenuItem14 = action(MenuItem12, "MenuItem14", QStringLiteral("Grande"));
-    MenuItem15 = action(MenuItem12, "MenuItem15", QStringLiteral("Adaptée à l'écran"));
+    MenuItem13 = action(MenuItem12, "MenuItem13", tr("Normale"));
+    MenuItem14 = action(MenuItem12, "MenuItem14", tr("Grande"));
+    MenuItem15 = action(MenuItem12, "MenuItem15", tr("Adaptée à l'écran"));
     auto *sizes = new QActionGroup(MenuItem12);
     for (QAction *size : {MenuItem13, MenuItem14, MenuItem15}) {
         size->setCheckable(true);
         sizes->addAction(size);
     }
-    MenuItem16 = action(MenuItem3, "MenuItem16", QStringLiteral("Son"));
+    MenuItem16 = action(MenuItem3, "MenuItem16", tr("Son"));
     MenuItem16->setCheckable(true);
     MenuItem16->setChecked(true);
-    MenuItem4 = action(MenuItem3, "MenuItem4", QStringLiteral("Quitter"));
-    MenuItem1 = bar->addMenu(QStringLiteral("&Information"));
+    MenuItem4 = action(MenuItem3, "MenuItem4", tr("Quitter"));
+    MenuItem1 = bar->addMenu(tr("&Information"));
     MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
-    MenuItem2 = action(MenuItem1, "MenuItem2", QStringLiteral("A propos ..."));
+    MenuItem2 = action(MenuItem1, "MenuItem2", tr("A propos ..."));
     // The title: shown with its arrows, read "Calimbra".
     MenuItem11 = bar->addAction(QStringLiteral("Calimbra"));
     bar->setShownText(MenuItem11, QStringLiteral("         >>>>    Calimbra   <<<<          "));

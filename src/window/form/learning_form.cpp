@@ -23,7 +23,7 @@ void TForm1::Button11Click()
     Edit1->clear();
     Edit1->setEnabled(true);
     BitBtn5->hide();
-    Label6->setCaption(QStringLiteral("Mode apprentissage"));
+    Label6->setCaption(tr("Mode apprentissage"));
     m_game.enterLearning();
     showActivityControls(m_game.activiteApprentissage());
     Label1->setCaption(instructionOf(m_game.activiteApprentissage()));

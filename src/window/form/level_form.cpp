@@ -17,14 +17,13 @@ void TForm1::leniveau()
     Label1->setCaption(instructionOf(m_game.activite()));
     reinitialiser();
     Edit1->setEnabled(true);
-    Label6->setCaption(m_game.player().joueur + QStringLiteral(", tu es au niveau ")
-                       + QString::number(m_game.player().niveau) + QStringLiteral("."));
+    Label6->setCaption(tr("%1, tu es au niveau %2.").arg(m_game.player().joueur, QString::number(m_game.player().niveau)));
 }
 
 void TForm1::reinitialiser()
 {
-    setWindowTitle(QStringLiteral(" Titre. Tu es ") + m_game.player().joueur + QStringLiteral(" et tu joues au niveau ")
-                   + QString::number(m_game.player().niveau) + QStringLiteral("."));
+    setWindowTitle(tr(" Titre. Tu es %1 et tu joues au niveau %2.")
+                       .arg(m_game.player().joueur, QString::number(m_game.player().niveau)));
     m_game.resetScore();
     gaugeProgress(0);
     lescore(0);

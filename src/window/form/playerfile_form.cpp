@@ -36,7 +36,7 @@ void TForm1::chargeinfos()
         // Rounds the spool could not take either: a last try, then they go.
         const SaveResult result = m_game.save(nativeDataFolder(), std::nullopt);
         if (result.outcome != SaveOutcome::Saved && !result.keptHere)
-            dialogs::message(QStringLiteral("Les derniers résultats de %1 n'ont pas pu être enregistrés ni gardés "
+            dialogs::message(tr("Les derniers résultats de %1 n'ont pas pu être enregistrés ni gardés "
                                             "sur cet ordinateur : ils sont perdus.")
                                  .arg(m_game.player().joueur));
         else if (result.outcome != SaveOutcome::Saved)
@@ -62,9 +62,8 @@ void TForm1::showPlayer()
     const Player &player = m_game.player();
     ListBox1->setItems(player.lines);
     BitBtn1->setEnabled(true);
-    setWindowTitle(QStringLiteral(" Identifier une quantité en constellation. Tu es ") + player.joueur
-                   + QStringLiteral(" et tu joues au niveau ") + QString::number(player.niveau)
-                   + QLatin1Char('.'));
+    setWindowTitle(tr(" Identifier une quantité en constellation. Tu es %1 et tu joues au niveau %2.")
+                       .arg(player.joueur, QString::number(player.niveau)));
 }
 
 // Adds the result line to the player's file (fileName, the bytes of its

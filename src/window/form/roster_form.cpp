@@ -37,7 +37,7 @@ void TForm1::Toutdebut()
     setRosterNames(ComboBox1, names);
     // Filling an empty combo box selects its first name; nobody is chosen.
     ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setEditText(QStringLiteral("Qui joue ?"));
+    ComboBox1->setEditText(tr("Qui joue ?"));
 }
 
 // "Inscrire": registers the name typed in Edit2. The empty text, a single
@@ -50,10 +50,10 @@ void TForm1::Toutdebut()
 void TForm1::Button5Click()
 {
     const QString name = Edit2->text();
-    if (name.isEmpty() || name == u" " || name == u"Inscrire nouveau joueur ici.")
+    if (name.isEmpty() || name == u" " || name == tr("Inscrire nouveau joueur ici."))
         return;
     if (dataFolderLeavesNoRoom(maxPlayerPathBytes)) {
-        dialogs::message(QStringLiteral("Le chemin du dossier des élèves est trop long : aucun nouvel élève "
+        dialogs::message(tr("Le chemin du dossier des élèves est trop long : aucun nouvel élève "
                                         "ne peut y être inscrit, même avec un prénom très court.\n\r"
                                         "« %1 »\n\r"
                                         "Les élèves déjà inscrits peuvent jouer. Pour inscrire un nouvel élève, "
@@ -62,7 +62,7 @@ void TForm1::Button5Click()
         return;
     }
     if (name.contains(QLatin1Char('/'))) {
-        dialogs::message(QStringLiteral("Un nom ne peut pas contenir le caractère « / ».\n\r"
+        dialogs::message(tr("Un nom ne peut pas contenir le caractère « / ».\n\r"
                                         "Écris ton nom sans ce caractère."));
         return;
     }
@@ -71,7 +71,7 @@ void TForm1::Button5Click()
     if (name == u"." || name == u".." || name.contains(QChar::Null))
         return;
     if (playerPathTooLong(name)) {
-        dialogs::message(QStringLiteral("Ce nom est trop long.\n\r"
+        dialogs::message(tr("Ce nom est trop long.\n\r"
                                         "Écris un nom plus court, par exemple ton prénom."));
         return;
     }

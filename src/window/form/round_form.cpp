@@ -71,7 +71,7 @@ void TForm1::Timer2Timer()
         Timer3->stop();
         Edit1->setEnabled(false);
         BitBtn5->setEnabled(false);
-        dialogs::message(QStringLiteral("C'est fini pour cette fois."));
+        dialogs::message(tr("C'est fini pour cette fois."));
         Fini->show();
         // The verdict as the save decides it, also for a round of 0 points,
         // which the save leaves alone: not passed.

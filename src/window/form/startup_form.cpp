@@ -17,7 +17,7 @@ void TForm1::FormCreate()
 {
     Toutdebut();
     m_game.start(quint32(QDateTime::currentSecsSinceEpoch()));
-    Label3->setCaption(QStringLiteral("Nombre de niveaux disponibles : 32 \n\r"
+    Label3->setCaption(tr("Nombre de niveaux disponibles : 32 \n\r"
                                       "Passage au niveau suivant : 10 points minimum."));
     PositionInitialeBoulier();
     Image11->hide();
@@ -35,15 +35,14 @@ void TForm1::MenuItem1Click() {}
 // "A propos ..."
 void TForm1::MenuItem2Click()
 {
-    dialogs::message(QStringLiteral("Calimbra, le boulier pour apprendre à lire et à construire "
-                                    "les nombres jusqu'à 10, par l'équipe Calimbra (2026).\n\r"
-                                    "Contact : calimbra@example.org\n\r"
-                                    "Version ")
-                     + QLatin1String(version)
-                     + QStringLiteral("\n\r"
-                                      "Au clavier, pour représenter un nombre : flèche gauche, "
-                                      "flèche haut ou + ajoute une boule ; flèche droite, flèche bas "
-                                      "ou − en retire une ; Entrée vérifie, comme le pouce."));
+    dialogs::message(tr("Calimbra, le boulier pour apprendre à lire et à construire "
+                        "les nombres jusqu'à 10, par l'équipe Calimbra (2026).\n\r"
+                        "Contact : calimbra@example.org\n\r"
+                        "Version %1\n\r"
+                        "Au clavier, pour représenter un nombre : flèche gauche, "
+                        "flèche haut ou + ajoute une boule ; flèche droite, flèche bas "
+                        "ou − en retire une ; Entrée vérifie, comme le pouce.")
+                         .arg(QLatin1String(version)));
 }
 
 // "Quitter" of the menu: the round under way is saved first.

@@ -5,6 +5,7 @@
 #include "window/parts/displaycontrol.h"
 #include "window/parts/followupentry.h"
 #include "window/parts/keyboardaids.h"
+#include "window/parts/languages.h"
 #include "window/parts/screenreader.h"
 #include "window/parts/screenreaderstatus.h"
 #include "window/parts/voice.h"
@@ -187,6 +188,7 @@ void TForm1::makeParts()
     m_screenReaderStatus = new ScreenReaderStatus(this);
     m_voice = new Voice(m_game, {.sound = MenuItem16, .instruction = Label1}, *m_screenReaderStatus, this);
     m_followUp = new followup::FollowUpEntry(m_game, {.menu = MenuItem3, .before = MenuItem4, .owner = this});
+    m_languageMenu = new LanguageMenu(MenuItem3, MenuItem16, this);
 
     // The keyboard and screen-reader aids, owned together: they go first
     // when the window goes.
@@ -230,7 +232,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     }
     if ((watched == ComboBox1 || watched == ComboBox1->lineEdit())
         && (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease)
-        && ComboBox1->currentText() == u"Qui joue ?" && !ComboBox1->lineEdit()->hasSelectedText()) {
+        && ComboBox1->currentText() == tr("Qui joue ?") && !ComboBox1->lineEdit()->hasSelectedText()) {
         ComboBox1->lineEdit()->selectAll();
         return false;
     }

@@ -10,6 +10,7 @@
 
 class CoveredFocus;
 namespace calimbra {
+class LanguageMenu;
 class ScreenReaderStatus;
 class Voice;
 }
@@ -62,6 +63,8 @@ public:
     calimbra::Voice *voice() const { return m_voice; }
     // "Suivi des élèves…" of the "Fichier" menu.
     calimbra::followup::FollowUpEntry *followUp() const { return m_followUp; }
+    // "Langue" of the "Fichier" menu.
+    calimbra::LanguageMenu *languageMenu() const { return m_languageMenu; }
     // Whether a screen reader runs: the voice and the aids follow it.
     calimbra::ScreenReaderStatus *screenReaderStatus() const { return m_screenReaderStatus; }
 
@@ -171,6 +174,7 @@ private:
     calimbra::Voice *m_voice = nullptr;
     calimbra::ScreenReaderStatus *m_screenReaderStatus = nullptr;
     calimbra::followup::FollowUpEntry *m_followUp = nullptr;
+    calimbra::LanguageMenu *m_languageMenu = nullptr;
     QObject *m_aids = nullptr;   // owns the keyboard and screen-reader aids
     CoveredFocus *m_coveredFocus = nullptr;
 };

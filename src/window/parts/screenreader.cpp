@@ -7,6 +7,7 @@
 #include "core/game/levels.h"
 #include "window/widgets/timage.h"
 
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QTimer>
@@ -88,15 +89,15 @@ public:
 QString pointsText(int points)
 {
     if (points == 0)
-        return QStringLiteral("aucun point");
-    return points == 1 ? QStringLiteral("1 point") : QStringLiteral("%1 points").arg(points);
+        return QCoreApplication::translate("calimbra::ScreenReader", "aucun point");
+    return points == 1 ? QCoreApplication::translate("calimbra::ScreenReader", "1 point") : QCoreApplication::translate("calimbra::ScreenReader", "%1 points").arg(points);
 }
 
 QString ballsText(int balls)
 {
     if (balls == 0)
-        return QStringLiteral("Aucune boule.");
-    return balls == 1 ? QStringLiteral("1 boule.") : QStringLiteral("%1 boules.").arg(balls);
+        return QCoreApplication::translate("calimbra::ScreenReader", "Aucune boule.");
+    return balls == 1 ? QCoreApplication::translate("calimbra::ScreenReader", "1 boule.") : QCoreApplication::translate("calimbra::ScreenReader", "%1 boules.").arg(balls);
 }
 
 // A caption as one line.
@@ -194,7 +195,7 @@ ScreenReader::ScreenReader(const Game &game, const ScreenReaderWidgets &widgets,
         else if (ticks == ticksPerRound)
             // The round's end comes with its message box, read by the screen
             // reader at once: no key cuts it or closes the box before it is heard.
-            Q_EMIT mustBeHeard(speakingMs(QStringLiteral("alerte Calimbra. C'est fini pour cette fois. OK bouton.")));
+            Q_EMIT mustBeHeard(speakingMs(QCoreApplication::translate("calimbra::ScreenReader", "alerte Calimbra. C'est fini pour cette fois. OK bouton.")));
         else
             sayTimeLeft();
     });
@@ -238,9 +239,9 @@ ScreenReader::ScreenReader(const Game &game, const ScreenReaderWidgets &widgets,
             return;   // its own message box says it
         m_checked = true;
         if (outcome == Game::Validation::Scored)
-            m_held = QStringLiteral("C'est juste ! %1.").arg(pointsText(m_game.points()));
+            m_held = QCoreApplication::translate("calimbra::ScreenReader", "C'est juste ! %1.").arg(pointsText(m_game.points()));
         else
-            m_verdict = QStringLiteral("Ce n'est pas juste.");
+            m_verdict = QCoreApplication::translate("calimbra::ScreenReader", "Ce n'est pas juste.");
         showNames();
         changed();
     });
@@ -249,16 +250,16 @@ ScreenReader::ScreenReader(const Game &game, const ScreenReaderWidgets &widgets,
         // In the learning mode nothing is checked: the verdict is said as it
         // is shown.
         if (m_game.screen() == Game::Screen::Learning && verdict != verdict::none) {
-            m_verdict = verdict == verdict::right ? QStringLiteral("C'est juste !") : QStringLiteral("Ce n'est pas juste.");
+            m_verdict = verdict == verdict::right ? QCoreApplication::translate("calimbra::ScreenReader", "C'est juste !") : QCoreApplication::translate("calimbra::ScreenReader", "Ce n'est pas juste.");
             changed();
         }
     });
     connect(&game, &Game::roundEnded, this, [this](bool passed, const QString &, int points) {
         const int level = m_game.player().niveau;
-        m_roundVerdict = passed ? QStringLiteral("Bravo ! %1. Tu passes au niveau %2.")
+        m_roundVerdict = passed ? QCoreApplication::translate("calimbra::ScreenReader", "Bravo ! %1. Tu passes au niveau %2.")
                                       .arg(pointsText(points))
                                       .arg(level < std::numeric_limits<int>::max() ? level + 1 : level)
-                                : QStringLiteral("Pas assez de points : %1. Tu restes au niveau %2.")
+                                : QCoreApplication::translate("calimbra::ScreenReader", "Pas assez de points : %1. Tu restes au niveau %2.")
                                       .arg(pointsText(points))
                                       .arg(level);
         changed();
@@ -273,7 +274,7 @@ ScreenReader::ScreenReader(const Game &game, const ScreenReaderWidgets &widgets,
 void ScreenReader::showGauge()
 {
     QWidget *gauge = m_widgets.gauge;
-    setName(gauge, QStringLiteral("Temps restant, ") + pointsText(m_game.points()));
+    setName(gauge, tr("Temps restant, ") + pointsText(m_game.points()));
     gauge->setProperty(timeLeftProperty, ticksPerRound - m_game.compteurTemps());
 }
 
@@ -283,11 +284,11 @@ void ScreenReader::showPieces()
     const Abacus &abacus = m_game.abacus();
     const auto show = [](QWidget *piece, const Abacus::Piece &state, const QString &what) {
         if (state.placed)
-            setName(piece, what + (state.active ? QStringLiteral(", active") : QStringLiteral(", inactive")));
+            setName(piece, what + (state.active ? tr(", active") : tr(", inactive")));
     };
     for (int i = 1; i <= abacus::ballCount; ++i)
-        show(m_widgets.balls[std::size_t(i - 1)], abacus.ball(i), QStringLiteral("Boule %1").arg(i));
-    show(m_widgets.fivePiece, abacus.quinte(), QStringLiteral("Pièce de cinq boules"));
+        show(m_widgets.balls[std::size_t(i - 1)], abacus.ball(i), tr("Boule %1").arg(i));
+    show(m_widgets.fivePiece, abacus.quinte(), tr("Pièce de cinq boules"));
 }
 
 // The names that follow the game: the verdict on the game area once the
@@ -299,16 +300,16 @@ void ScreenReader::showNames()
     const std::optional<Activity> shown = m_game.shownActivity();
     const bool told = m_game.screen() == Game::Screen::Learning || !shown || !activityRow(*shown).typed || m_checked;
     const quint32 frame = told ? m_game.frame() : verdict::none;
-    setName(m_widgets.gameArea, QStringLiteral("Cadre de la réponse : ")
+    setName(m_widgets.gameArea, tr("Cadre de la réponse : ")
                                     + (frame == verdict::right   ? QStringLiteral("juste")
                                        : frame == verdict::wrong ? QStringLiteral("fausse")
-                                                                 : QStringLiteral("pas encore jugée")));
+                                                                 : tr("pas encore jugée")));
     const QString instruction = oneLine(instructionOf(m_game.instructionActivity()));
     if (m_widgets.gameArea->accessibleDescription() != instruction)
         m_widgets.gameArea->setAccessibleDescription(instruction);
     setName(m_widgets.bigNumber, m_game.numberShown()
-                                     ? QStringLiteral("Nombre à représenter : %1").arg(m_game.nombre())
-                                     : QStringLiteral("Nombre à représenter"));
+                                     ? tr("Nombre à représenter : %1").arg(m_game.nombre())
+                                     : tr("Nombre à représenter"));
 }
 
 void ScreenReader::changed()
@@ -320,16 +321,16 @@ QString ScreenReader::exerciseSentence() const
 {
     const Activity activity = *m_exercise;
     const bool typed = activityRow(activity).typed;
-    const QString number = QStringLiteral("Nombre à représenter : %1.").arg(m_game.nombre());
+    const QString number = tr("Nombre à représenter : %1.").arg(m_game.nombre());
     if (m_game.screen() == Game::Screen::Learning || m_roundStarting) {
         QString sentence = oneLine(instructionOf(activity));
         if (!typed)
             return sentence + u' ' + number;
         if (m_roundStarting)
-            sentence += QStringLiteral(" Tape ta réponse. Pour compter les boules, appuie sur Tab, puis sur les flèches.");
+            sentence += tr(" Tape ta réponse. Pour compter les boules, appuie sur Tab, puis sur les flèches.");
         return sentence;
     }
-    return typed ? QStringLiteral("Combien de boules actives ?") : number;
+    return typed ? tr("Combien de boules actives ?") : number;
 }
 
 // One sentence of what changed since the last one.
@@ -341,16 +342,16 @@ void ScreenReader::tell()
         switch (screen) {
         case Game::Screen::ChoosingPlayer:
             if (m_screenChanged)
-                said << QStringLiteral("Qui joue ?");
+                said << tr("Qui joue ?");
             break;
         case Game::Screen::Waiting:
-            said << QStringLiteral("Niveau %1 : %2. Pour commencer, appuie sur Entrée.")
+            said << tr("Niveau %1 : %2. Pour commencer, appuie sur Entrée.")
                         .arg(m_game.player().niveau)
                         .arg(activityLabel(m_game.activite()));
             break;
         case Game::Screen::Learning:
             if (m_screenChanged)
-                said << QStringLiteral("Mode apprentissage. Choisis un boulier et une activité.");
+                said << tr("Mode apprentissage. Choisis un boulier et une activité.");
             break;
         case Game::Screen::RoundOver:
             if (!m_roundVerdict.isEmpty())
@@ -377,7 +378,7 @@ void ScreenReader::tell()
         said << ballsText(balls);
     m_balls = balls;
     if (!m_registered.isEmpty())
-        said << QStringLiteral("Nouveau joueur inscrit : %1.").arg(m_registered);
+        said << tr("Nouveau joueur inscrit : %1.").arg(m_registered);
 
     m_screenChanged = m_levelChanged = false;
     m_exercise.reset();
@@ -419,7 +420,7 @@ void ScreenReader::sayTimeLeft()
         return;
     }
     m_timeToldAt = mark;
-    say(QStringLiteral("Temps restant : %1 secondes.").arg(left));
+    say(tr("Temps restant : %1 secondes.").arg(left));
 }
 
 } // namespace calimbra

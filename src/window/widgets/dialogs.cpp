@@ -3,6 +3,7 @@
 
 #include "core/common/errors.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -30,7 +31,7 @@ void message(const QString &text)
     }
     QMessageBox box(QMessageBox::Information, QStringLiteral("Calimbra"), shown(text),
                     QMessageBox::NoButton, owner);
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("calimbra::dialogs", "OK"), QMessageBox::AcceptRole);
     box.exec();
 }
 
@@ -38,11 +39,11 @@ bool error(const QString &text)
 {
     if (errorHandler)
         return errorHandler(text);
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Calimbra : erreur"), shown(text),
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("calimbra::dialogs", "Calimbra : erreur"), shown(text),
                     QMessageBox::NoButton, owner);
-    box.setInformativeText(QStringLiteral("Tu peux continuer ou quitter le programme."));
-    QPushButton *goOn = box.addButton(QStringLiteral("Continuer"), QMessageBox::AcceptRole);
-    QPushButton *quit = box.addButton(QStringLiteral("Quitter"), QMessageBox::DestructiveRole);
+    box.setInformativeText(QCoreApplication::translate("calimbra::dialogs", "Tu peux continuer ou quitter le programme."));
+    QPushButton *goOn = box.addButton(QCoreApplication::translate("calimbra::dialogs", "Continuer"), QMessageBox::AcceptRole);
+    QPushButton *quit = box.addButton(QCoreApplication::translate("calimbra::dialogs", "Quitter"), QMessageBox::DestructiveRole);
     box.setDefaultButton(goOn);
     box.exec();
     return box.clickedButton() == quit;
