@@ -1,0 +1,1097 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Activity</name>
+    <message>
+        <source>Indique le nombre de boules actives de ce boulier.
+<byte value="xd"/>Elles sont du côté de la butée violette.</source>
+        <translation>Type how many balls are active on this abacus.
+<byte value="xd"/>They are on the side of the purple stop.</translation>
+    </message>
+    <message>
+        <source>Lire</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Représenter</source>
+        <translation>Build</translation>
+    </message>
+    <message>
+        <source>Place les boules pour représenter le nombre proposé.</source>
+        <translation>Move the balls to show the number.</translation>
+    </message>
+    <message>
+        <source>Lire 2</source>
+        <translation>Read 2</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSpeaker</name>
+    <message>
+        <source>calimbra : la voix se tait : %1.
+</source>
+        <translation>calimbra: the voice is silent: %1.
+</translation>
+    </message>
+    <message>
+        <source>aucune sortie audio</source>
+        <translation>no audio output</translation>
+    </message>
+    <message>
+        <source>la sortie audio refuse le son de la synthèse</source>
+        <translation>the audio output refuses the synthesised sound</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Utilisation : calimbra [options]
+Calimbra : lire et construire les nombres jusqu&apos;à 10 sur un boulier.
+
+Options :
+  --dossier DOSSIER  Range les fiches des élèves dans DOSSIER (créé s&apos;il
+                     n&apos;existe pas) au lieu du dossier réglé dans
+                     ~/.config/Apps_Varnel/calimbra.conf, puis dans
+                     /etc/xdg/Apps_Varnel/calimbra.conf (clé « dossier »),
+                     ou à défaut de ~/Apps_Varnel/Eleves/Calimbra1/.
+  -h, --help         Affiche cette aide et quitte.
+  -v, --version      Affiche la version et quitte.
+</source>
+        <translation>Usage: calimbra [options]
+Calimbra: read and build the numbers up to 10 on an abacus.
+
+Options:
+  --dossier FOLDER   Keeps the pupils' records in FOLDER (created if it
+                     does not exist) instead of the folder set in
+                     ~/.config/Apps_Varnel/calimbra.conf, then in
+                     /etc/xdg/Apps_Varnel/calimbra.conf (key "dossier"),
+                     or else ~/Apps_Varnel/Eleves/Calimbra1/.
+  -h, --help         Shows this help and quits.
+  -v, --version      Shows the version and quits.
+</translation>
+    </message>
+    <message>
+        <source>DOSSIER</source>
+        <translation>FOLDER</translation>
+    </message>
+    <message>
+        <source>Tapez « calimbra --help » pour voir les options.
+</source>
+        <translation>Type "calimbra --help" to see the options.
+</translation>
+    </message>
+    <message>
+        <source>calimbra : option inconnue « %1%2 ».
+</source>
+        <translation>calimbra: unknown option "%1%2".
+</translation>
+    </message>
+    <message>
+        <source>calimbra : il manque la valeur de l&apos;option « %1 ».
+</source>
+        <translation>calimbra: the option "%1" needs a value.
+</translation>
+    </message>
+    <message>
+        <source>Calimbra %1
+</source>
+        <translation>Calimbra %1
+</translation>
+    </message>
+    <message>
+        <source>calimbra : argument inattendu « %1 ».
+</source>
+        <translation>calimbra: unexpected argument "%1".
+</translation>
+    </message>
+    <message>
+        <source>calimbra : l&apos;option « --dossier » attend le nom d&apos;un dossier.
+</source>
+        <translation>calimbra: the option "--dossier" expects the name of a folder.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DataFolder</name>
+    <message>
+        <source>accès refusé</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>le disque ou le partage est en lecture seule</source>
+        <translation>the disk or share is read-only</translation>
+    </message>
+    <message>
+        <source>un élément du chemin n&apos;est pas un dossier</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>un fichier porte déjà ce nom</source>
+        <translation>a file already has this name</translation>
+    </message>
+    <message>
+        <source>un élément du chemin n&apos;existe pas</source>
+        <translation>part of the path does not exist</translation>
+    </message>
+    <message>
+        <source>il n&apos;y a plus de place</source>
+        <translation>there is no space left</translation>
+    </message>
+    <message>
+        <source>le partage ne répond plus</source>
+        <translation>the share no longer answers</translation>
+    </message>
+    <message>
+        <source>Le fichier de réglages « %1 » ne peut pas être lu (%2) : le dossier des élèves qu&apos;il indique n&apos;est pas utilisé.</source>
+        <translation>The settings file “%1” cannot be read (%2): the pupils' folder it names is not used.</translation>
+    </message>
+    <message>
+        <source>Dans le fichier de réglages « %1 », la valeur de « %2 » n&apos;est pas utilisée : %3.</source>
+        <translation>In the settings file “%1”, the value of “%2” is not used: %3.</translation>
+    </message>
+    <message>
+        <source>« %1 » désigne le dossier personnel d&apos;un autre utilisateur ; écrivez le chemin complet du dossier</source>
+        <translation>“%1” names another user's home folder; write the folder's full path</translation>
+    </message>
+    <message>
+        <source>un guillemet n&apos;y est pas fermé</source>
+        <translation>a quotation mark is not closed</translation>
+    </message>
+    <message>
+        <source>elle contient un caractère nul</source>
+        <translation>it contains a null character</translation>
+    </message>
+    <message>
+        <source>le partage qui le contient</source>
+        <translation>the share that holds it</translation>
+    </message>
+    <message>
+        <source>le partage « %1 » qui le contient</source>
+        <translation>the share “%1” that holds it</translation>
+    </message>
+    <message>
+        <source>Le dossier des élèves « %1 » ne peut pas être atteint : %2 n&apos;est pas là (réseau débranché, serveur arrêté, partage pas encore monté ?).</source>
+        <translation>The pupils' folder “%1” cannot be reached: %2 is not there (network unplugged, server stopped, share not mounted yet?).</translation>
+    </message>
+    <message>
+        <source>
+<byte value="xd"/>Calimbra démarre quand même, mais personne ne pourra s&apos;inscrire ni enregistrer ses résultats.</source>
+        <translation>
+<byte value="xd"/>Calimbra starts all the same, but nobody will be able to sign up or save their results.</translation>
+    </message>
+    <message>
+        <source>
+<byte value="xd"/>Calimbra ne crée rien à sa place sur cet ordinateur. Personne ne pourra s&apos;inscrire ni enregistrer ses résultats : relancez Calimbra une fois le partage revenu.</source>
+        <translation>
+<byte value="xd"/>Calimbra creates nothing in its place on this computer. Nobody will be able to sign up or save their results: start Calimbra again once the share is back.</translation>
+    </message>
+    <message>
+        <source>Le dossier des élèves « %1 » ne peut pas être créé : %2.</source>
+        <translation>The pupils' folder “%1” cannot be created: %2.</translation>
+    </message>
+    <message>
+        <source>On ne peut pas écrire dans le dossier des élèves « %1 » : %2.</source>
+        <translation>The pupils' folder “%1” cannot be written to: %2.</translation>
+    </message>
+    <message>
+        <source>Attention : le dossier des élèves « %1 » est sur un partage de type « %2 ». Avec ce type de partage, Calimbra ne peut pas garantir que deux ordinateurs qui enregistrent en même temps la partie du même élève n&apos;effacent pas l&apos;un le résultat de l&apos;autre.
+<byte value="xd"/>Si plusieurs ordinateurs utilisent ce dossier, préférez un partage NFS, SMB ou sshfs.</source>
+        <translation>Warning: the pupils' folder “%1” is on a share of type “%2”. With this type of share, Calimbra cannot guarantee that two computers saving the same pupil's round at the same time do not erase each other's result.
+<byte value="xd"/>If several computers use this folder, prefer an NFS, SMB or sshfs share.</translation>
+    </message>
+</context>
+<context>
+    <name>Draw</name>
+    <message>
+        <source>Tirage impossible : le plus grand nombre demandé (%1) dépasse %2.</source>
+        <translation>Cannot draw a number: the largest number asked for (%1) is above %2.</translation>
+    </message>
+    <message>
+        <source>Tirage impossible : il faut au moins deux nombres possibles de %1 à %2.</source>
+        <translation>Cannot draw a number: at least two possible numbers from %1 to %2 are needed.</translation>
+    </message>
+    <message>
+        <source>Tirage impossible : le plus grand nombre demandé (%1) dépasse %2, le nombre de boules du boulier.</source>
+        <translation>Cannot draw a number: the largest number asked for (%1) is above %2, the number of balls on the abacus.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderReport</name>
+    <message>
+        <source>
+<byte value="xd"/>Calimbra utilise le dossier des élèves « %1 ».</source>
+        <translation>
+<byte value="xd"/>Calimbra uses the pupils' folder “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>Pas de ligne de niveau</source>
+        <translation>No level line</translation>
+    </message>
+    <message>
+        <source>Ligne de niveau invalide : « %1 »</source>
+        <translation>Invalid level line: “%1”</translation>
+    </message>
+    <message>
+        <source>accès refusé</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>il n&apos;existe pas</source>
+        <translation>it does not exist</translation>
+    </message>
+    <message>
+        <source>un élément du chemin n&apos;est pas un dossier</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>le disque ou le partage est en lecture seule</source>
+        <translation>the disk or share is read-only</translation>
+    </message>
+    <message>
+        <source>il n&apos;y a plus de place</source>
+        <translation>there is no space left</translation>
+    </message>
+    <message>
+        <source>le partage ou le disque ne répond pas</source>
+        <translation>the share or disk does not answer</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>Fichier illisible : </source>
+        <translation>Unreadable file: </translation>
+    </message>
+    <message>
+        <source>Le dossier des élèves « %1 » ne peut pas être lu : %2.</source>
+        <translation>The pupils' folder “%1” cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>une barre par jour</source>
+        <translation>one bar per day</translation>
+    </message>
+    <message>
+        <source>une barre par semaine</source>
+        <translation>one bar per week</translation>
+    </message>
+    <message>
+        <source>une barre par mois</source>
+        <translation>one bar per month</translation>
+    </message>
+    <message>
+        <source>une barre par groupe de %1 parties</source>
+        <translation>one bar per group of %1 rounds</translation>
+    </message>
+    <message>
+        <source>du jour</source>
+        <translation>of the day</translation>
+    </message>
+    <message>
+        <source>de la semaine</source>
+        <translation>of the week</translation>
+    </message>
+    <message>
+        <source>du mois</source>
+        <translation>of the month</translation>
+    </message>
+    <message>
+        <source>du groupe</source>
+        <translation>of the group</translation>
+    </message>
+    <message>
+        <source>partie de 10 points ou plus</source>
+        <translation>round of 10 points or more</translation>
+    </message>
+    <message>
+        <source>parties réussies %1 (10 points ou plus)</source>
+        <translation>rounds passed %1 (10 points or more)</translation>
+    </message>
+    <message>
+        <source>partie de moins de 10 points</source>
+        <translation>round of fewer than 10 points</translation>
+    </message>
+    <message>
+        <source>autres parties %1</source>
+        <translation>other rounds %1</translation>
+    </message>
+    <message>
+        <source>Parties</source>
+        <translation>Rounds</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>%1 ligne(s) du fichier ne sont pas des résultats et ne sont pas comptées.</source>
+        <translation>%1 line(s) of the file are not results and are not counted.</translation>
+    </message>
+    <message>
+        <source>Nom;Niveau;Parties jouées;Dernière partie;Points de la dernière partie;Meilleurs points;Parties réussies;Remarque<byte value="xd"/>
+</source>
+        <translation>Name;Level;Rounds played;Last round;Points of the last round;Best points;Rounds passed;Note<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerSave</name>
+    <message>
+        <source>sa fiche est occupée par un autre ordinateur depuis plus de %1 secondes</source>
+        <translation>their record has been in use by another computer for more than %1 seconds</translation>
+    </message>
+    <message>
+        <source>le dossier des élèves « %1 » ne peut pas être atteint (le partage réseau est-il débranché ?)</source>
+        <translation>the pupils' folder “%1” cannot be reached (is the network share disconnected?)</translation>
+    </message>
+    <message>
+        <source>il n&apos;y a plus de place sur le disque ou le partage du dossier des élèves</source>
+        <translation>there is no space left on the disk or share of the pupils' folder</translation>
+    </message>
+    <message>
+        <source>le disque ou le partage du dossier des élèves est en lecture seule</source>
+        <translation>the disk or share of the pupils' folder is read-only</translation>
+    </message>
+    <message>
+        <source>Calimbra n&apos;a pas le droit d&apos;écrire « %1 »</source>
+        <translation>Calimbra is not allowed to write “%1”</translation>
+    </message>
+    <message>
+        <source>« %1 » est un lien vers un autre fichier, que Calimbra ne suit pas</source>
+        <translation>“%1” is a link to another file, which Calimbra does not follow</translation>
+    </message>
+    <message>
+        <source>Ce résultat est gardé sur cet ordinateur : il sera écrit dans la fiche au prochain enregistrement d&apos;une partie de %1, ou au prochain démarrage de Calimbra.</source>
+        <translation>This result is kept on this computer: it will be written to the record the next time a round of %1 is saved, or the next time Calimbra starts.</translation>
+    </message>
+    <message>
+        <source>Ce résultat est gardé tant que Calimbra reste ouvert : il sera écrit dans la fiche au prochain enregistrement d&apos;une partie de %1. Il n&apos;a pas pu être gardé sur cet ordinateur : il sera perdu si Calimbra est fermé avant.</source>
+        <translation>This result is kept while Calimbra stays open: it will be written to the record the next time a round of %1 is saved. It could not be kept on this computer: it will be lost if Calimbra is closed before then.</translation>
+    </message>
+    <message>
+        <source>Message pour l&apos;adulte : le résultat de la partie de %1 n&apos;a pas pu être écrit dans sa fiche : %2.
+<byte value="xd"/></source>
+        <translation>Message for the adult: the result of %1's round could not be written to their record: %2.
+<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>PlayerStore</name>
+    <message>
+        <source>« %1 » est un lien vers un autre fichier, pas une fiche d&apos;élève : Calimbra ne suit pas les liens du dossier des élèves.</source>
+        <translation>“%1” is a link to another file, not a pupil's record: Calimbra does not follow links in the pupils' folder.</translation>
+    </message>
+    <message>
+        <source>: ce n&apos;est pas un fichier ordinaire</source>
+        <translation>: this is not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>Synthesiser</name>
+    <message>
+        <source>la synthèse vocale eSpeak NG ne démarre pas (données espeak-ng-data absentes ?)</source>
+        <translation>the eSpeak NG speech synthesis does not start (espeak-ng-data missing?)</translation>
+    </message>
+    <message>
+        <source>eSpeak NG n&apos;a pas de voix « %1 »</source>
+        <translation>eSpeak NG has no voice "%1"</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Tu n&apos;as rien écrit</source>
+        <translation>You haven't written anything</translation>
+    </message>
+    <message>
+        <source>Consigne</source>
+        <translation>Instruction</translation>
+    </message>
+    <message>
+        <source>Tu es ...</source>
+        <translation>You are ...</translation>
+    </message>
+    <message>
+        <source>Commencer</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Activité :</source>
+        <translation>Activity:</translation>
+    </message>
+    <message>
+        <source>boulier 1</source>
+        <translation>abacus 1</translation>
+    </message>
+    <message>
+        <source>boulier 2</source>
+        <translation>abacus 2</translation>
+    </message>
+    <message>
+        <source>boulier 3</source>
+        <translation>abacus 3</translation>
+    </message>
+    <message>
+        <source>Lire</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Représenter</source>
+        <translation>Build</translation>
+    </message>
+    <message>
+        <source>Lire 2</source>
+        <translation>Read 2</translation>
+    </message>
+    <message>
+        <source>Sortie</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Vérifier</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Tu passes</source>
+        <translation>Well done</translation>
+    </message>
+    <message>
+        <source>Continuer</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Autre joueur</source>
+        <translation>Other player</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Nombre de niveaux disponibles : 32</source>
+        <translation>Number of levels: 32</translation>
+    </message>
+    <message>
+        <source>Qui joue ?</source>
+        <translation>Who is playing?</translation>
+    </message>
+    <message>
+        <source>Jouer</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Inscrire nouveau joueur ici.</source>
+        <translation>Write a new player's name here.</translation>
+    </message>
+    <message>
+        <source>Inscrire</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Mode apprentissage</source>
+        <translation>Practice mode</translation>
+    </message>
+    <message>
+        <source>Cadre de la réponse : pas encore jugée</source>
+        <translation>Answer frame: not checked yet</translation>
+    </message>
+    <message>
+        <source>Tige du boulier, barre violette au milieu</source>
+        <translation>Abacus rod, purple bar in the middle</translation>
+    </message>
+    <message>
+        <source>Tige du boulier, butée violette à gauche</source>
+        <translation>Abacus rod, purple stop on the left</translation>
+    </message>
+    <message>
+        <source>Nombre à représenter</source>
+        <translation>Number to build</translation>
+    </message>
+    <message>
+        <source>Pièce de cinq boules</source>
+        <translation>Five-ball piece</translation>
+    </message>
+    <message>
+        <source>Pouce levé : vérifier les boules</source>
+        <translation>Thumbs up: check the balls</translation>
+    </message>
+    <message>
+        <source>Ta réponse</source>
+        <translation>Your answer</translation>
+    </message>
+    <message>
+        <source>Fin de la partie</source>
+        <translation>End of the round</translation>
+    </message>
+    <message>
+        <source>Choix du joueur</source>
+        <translation>Choosing the player</translation>
+    </message>
+    <message>
+        <source>Activité</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>Temps et points</source>
+        <translation>Time and points</translation>
+    </message>
+    <message>
+        <source>Logo de Calimbra</source>
+        <translation>Calimbra logo</translation>
+    </message>
+    <message>
+        <source>Nom du nouveau joueur</source>
+        <translation>New player's name</translation>
+    </message>
+    <message>
+        <source>Fiche du joueur</source>
+        <translation>Player's record</translation>
+    </message>
+    <message>
+        <source>Dossiers</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>Boule %1</source>
+        <translation>Ball %1</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Niveau précédent</source>
+        <translation>Previous level</translation>
+    </message>
+    <message>
+        <source>Niveau suivant</source>
+        <translation>Next level</translation>
+    </message>
+    <message>
+        <source>Changer de joueur</source>
+        <translation>Change player</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Fond plein écran</source>
+        <translation>Full-screen background</translation>
+    </message>
+    <message>
+        <source>Déplaçable</source>
+        <translation>Movable</translation>
+    </message>
+    <message>
+        <source>Taille (au prochain démarrage)</source>
+        <translation>Size (from the next start)</translation>
+    </message>
+    <message>
+        <source>Normale</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Grande</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>Adaptée à l&apos;écran</source>
+        <translation>Fit to the screen</translation>
+    </message>
+    <message>
+        <source>Son</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>&amp;Information</source>
+        <translation>&amp;Information</translation>
+    </message>
+    <message>
+        <source>A propos ...</source>
+        <translation>About ...</translation>
+    </message>
+    <message>
+        <source>%1, tu es au niveau %2.</source>
+        <translation>%1, you are at level %2.</translation>
+    </message>
+    <message>
+        <source> Titre. Tu es %1 et tu joues au niveau %2.</source>
+        <translation> Title. You are %1 and you are playing level %2.</translation>
+    </message>
+    <message>
+        <source>Les derniers résultats de %1 n&apos;ont pas pu être enregistrés ni gardés sur cet ordinateur : ils sont perdus.</source>
+        <translation>%1's latest results could not be saved, nor kept on this computer: they are lost.</translation>
+    </message>
+    <message>
+        <source> Identifier une quantité en constellation. Tu es %1 et tu joues au niveau %2.</source>
+        <translation> Recognise a quantity at a glance. You are %1 and you are playing level %2.</translation>
+    </message>
+    <message>
+        <source>Le chemin du dossier des élèves est trop long : aucun nouvel élève ne peut y être inscrit, même avec un prénom très court.
+<byte value="xd"/>« %1 »
+<byte value="xd"/>Les élèves déjà inscrits peuvent jouer. Pour inscrire un nouvel élève, indiquez à Calimbra un dossier au chemin plus court.</source>
+        <translation>The path of the pupils' folder is too long: no new pupil can be added to it, even with a very short first name.
+<byte value="xd"/>“%1”
+<byte value="xd"/>Pupils already added can play. To add a new pupil, give Calimbra a folder with a shorter path.</translation>
+    </message>
+    <message>
+        <source>Un nom ne peut pas contenir le caractère « / ».
+<byte value="xd"/>Écris ton nom sans ce caractère.</source>
+        <translation>A name cannot contain the character “/”.
+<byte value="xd"/>Write your name without it.</translation>
+    </message>
+    <message>
+        <source>Ce nom est trop long.
+<byte value="xd"/>Écris un nom plus court, par exemple ton prénom.</source>
+        <translation>This name is too long.
+<byte value="xd"/>Write a shorter name, for example your first name.</translation>
+    </message>
+    <message>
+        <source>C&apos;est fini pour cette fois.</source>
+        <translation>That's all for this time.</translation>
+    </message>
+    <message>
+        <source>Nombre de niveaux disponibles : 32 
+<byte value="xd"/>Passage au niveau suivant : 10 points minimum.</source>
+        <translation>Number of levels: 32 
+<byte value="xd"/>To reach the next level: 10 points or more.</translation>
+    </message>
+    <message>
+        <source>Calimbra, le boulier pour apprendre à lire et à construire les nombres jusqu&apos;à 10, par l&apos;équipe Calimbra (2026).
+<byte value="xd"/>Contact : calimbra@example.org
+<byte value="xd"/>Version %1
+<byte value="xd"/>Au clavier, pour représenter un nombre : flèche gauche, flèche haut ou + ajoute une boule ; flèche droite, flèche bas ou − en retire une ; Entrée vérifie, comme le pouce.</source>
+        <translation>Calimbra, the abacus for learning to read and build the numbers up to 10, by the Calimbra team (2026).
+<byte value="xd"/>Contact: calimbra@example.org
+<byte value="xd"/>Version %1
+<byte value="xd"/>With the keyboard, to build a number: left arrow, up arrow or + adds a ball; right arrow, down arrow or − takes one away; Enter checks, like the thumb.</translation>
+    </message>
+</context>
+<context>
+    <name>calimbra::Game</name>
+    <message>
+        <source>Bravo !
+<byte value="xd"/>Tu passes au niveau %1.</source>
+        <translation>Well done!
+<byte value="xd"/>You move up to level %1.</translation>
+    </message>
+    <message>
+        <source>Pas assez de points.
+<byte value="xd"/>Tu restes au niveau %1.</source>
+        <translation>Not enough points.
+<byte value="xd"/>You stay at level %1.</translation>
+    </message>
+</context>
+<context>
+    <name>calimbra::LanguageMenu</name>
+    <message>
+        <source>Langue</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Calimbra sera en français au prochain démarrage.</source>
+        <translation>Calimbra will be in English from the next start.</translation>
+    </message>
+</context>
+<context>
+    <name>calimbra::ScreenReader</name>
+    <message>
+        <source>aucun point</source>
+        <translation>no points</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <translation>1 point</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>Aucune boule.</source>
+        <translation>No balls.</translation>
+    </message>
+    <message>
+        <source>1 boule.</source>
+        <translation>1 ball.</translation>
+    </message>
+    <message>
+        <source>%1 boules.</source>
+        <translation>%1 balls.</translation>
+    </message>
+    <message>
+        <source>alerte Calimbra. C&apos;est fini pour cette fois. OK bouton.</source>
+        <translation>alert Calimbra. That's all for this time. OK button.</translation>
+    </message>
+    <message>
+        <source>C&apos;est juste ! %1.</source>
+        <translation>That's right! %1.</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas juste.</source>
+        <translation>That's not right.</translation>
+    </message>
+    <message>
+        <source>C&apos;est juste !</source>
+        <translation>That's right!</translation>
+    </message>
+    <message>
+        <source>Bravo ! %1. Tu passes au niveau %2.</source>
+        <translation>Well done! %1. You move up to level %2.</translation>
+    </message>
+    <message>
+        <source>Pas assez de points : %1. Tu restes au niveau %2.</source>
+        <translation>Not enough points: %1. You stay at level %2.</translation>
+    </message>
+    <message>
+        <source>Temps restant, </source>
+        <translation>Time left, </translation>
+    </message>
+    <message>
+        <source>, active</source>
+        <translation>, active</translation>
+    </message>
+    <message>
+        <source>, inactive</source>
+        <translation>, inactive</translation>
+    </message>
+    <message>
+        <source>Boule %1</source>
+        <translation>Ball %1</translation>
+    </message>
+    <message>
+        <source>Pièce de cinq boules</source>
+        <translation>Five-ball piece</translation>
+    </message>
+    <message>
+        <source>Cadre de la réponse : </source>
+        <translation>Answer frame: </translation>
+    </message>
+    <message>
+        <source>pas encore jugée</source>
+        <translation>not checked yet</translation>
+    </message>
+    <message>
+        <source>Nombre à représenter : %1</source>
+        <translation>Number to build: %1</translation>
+    </message>
+    <message>
+        <source>Nombre à représenter</source>
+        <translation>Number to build</translation>
+    </message>
+    <message>
+        <source>Nombre à représenter : %1.</source>
+        <translation>Number to build: %1.</translation>
+    </message>
+    <message>
+        <source> Tape ta réponse. Pour compter les boules, appuie sur Tab, puis sur les flèches.</source>
+        <translation> Type your answer. To count the balls, press Tab, then the arrow keys.</translation>
+    </message>
+    <message>
+        <source>Combien de boules actives ?</source>
+        <translation>How many active balls?</translation>
+    </message>
+    <message>
+        <source>Qui joue ?</source>
+        <translation>Who is playing?</translation>
+    </message>
+    <message>
+        <source>Niveau %1 : %2. Pour commencer, appuie sur Entrée.</source>
+        <translation>Level %1: %2. To start, press Enter.</translation>
+    </message>
+    <message>
+        <source>Mode apprentissage. Choisis un boulier et une activité.</source>
+        <translation>Practice mode. Choose an abacus and an activity.</translation>
+    </message>
+    <message>
+        <source>Nouveau joueur inscrit : %1.</source>
+        <translation>New player added: %1.</translation>
+    </message>
+    <message>
+        <source>Temps restant : %1 secondes.</source>
+        <translation>Time left: %1 seconds.</translation>
+    </message>
+</context>
+<context>
+    <name>calimbra::dialogs</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Calimbra : erreur</source>
+        <translation>Calimbra: error</translation>
+    </message>
+    <message>
+        <source>Tu peux continuer ou quitter le programme.</source>
+        <translation>You can continue or quit the program.</translation>
+    </message>
+    <message>
+        <source>Continuer</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>calimbra::display::Backdrop</name>
+    <message>
+        <source>Fond de Calimbra</source>
+        <translation>Calimbra background</translation>
+    </message>
+</context>
+<context>
+    <name>calimbra::followup::FollowUpEntry</name>
+    <message>
+        <source>Suivi des élèves…</source>
+        <translation>Pupils' progress…</translation>
+    </message>
+    <message>
+        <source>Le suivi des élèves ne peut pas s&apos;ouvrir : son module est absent ou abîmé.
+<byte value="xd"/></source>
+        <translation>Pupils' progress cannot open: its module is missing or damaged.
+<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>calimbra::followup::FollowUpWindow</name>
+    <message>
+        <source>%1 ligne(s) du fichier ne sont pas des résultats et ne sont pas comptées.</source>
+        <translation>%1 line(s) of the file are not results and are not counted.</translation>
+    </message>
+    <message>
+        <source>Exporter</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Niveau</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Parties jouées</source>
+        <translation>Rounds played</translation>
+    </message>
+    <message>
+        <source>Dernière partie</source>
+        <translation>Last round</translation>
+    </message>
+    <message>
+        <source>Derniers points</source>
+        <translation>Last points</translation>
+    </message>
+    <message>
+        <source>Meilleurs points</source>
+        <translation>Best points</translation>
+    </message>
+    <message>
+        <source>Parties réussies</source>
+        <translation>Rounds passed</translation>
+    </message>
+    <message>
+        <source>%1 : niveau %2, nombres %3 à %4, %5 point(s)</source>
+        <translation>%1: level %2, numbers %3 to %4, %5 point(s)</translation>
+    </message>
+    <message>
+        <source>Le %1</source>
+        <translation>On %1</translation>
+    </message>
+    <message>
+        <source>Du %1 au %2</source>
+        <translation>From %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 : %2 partie(s), %3 réussie(s) ; moyenne %4 points, meilleure partie %5 points ; niveau %6 à la fin</source>
+        <translation>%1: %2 round(s), %3 passed; average %4 points, best round %5 points; level %6 at the end</translation>
+    </message>
+    <message>
+        <source>%1 — %2 parties</source>
+        <translation>%1 — %2 rounds</translation>
+    </message>
+    <message>
+        <source>%1 — %2 partie</source>
+        <translation>%1 — %2 round</translation>
+    </message>
+    <message>
+        <source>niveau joué</source>
+        <translation>level played</translation>
+    </message>
+    <message>
+        <source>Date du début de la période</source>
+        <translation>Date the period starts</translation>
+    </message>
+    <message>
+        <source>Date de la partie</source>
+        <translation>Date of the round</translation>
+    </message>
+    <message>
+        <source>Suivi des élèves</source>
+        <translation>Pupils' progress</translation>
+    </message>
+    <message>
+        <source>Tableau de la classe</source>
+        <translation>Class table</translation>
+    </message>
+    <message>
+        <source>Graphique des progrès de l&apos;élève</source>
+        <translation>Chart of the pupil's progress</translation>
+    </message>
+    <message>
+        <source>Aucun élève n&apos;est inscrit pour l&apos;instant dans le dossier « %1 ».</source>
+        <translation>No pupil has been added to the folder “%1” yet.</translation>
+    </message>
+    <message>
+        <source>Choisissez un élève dans le tableau pour voir ses progrès.</source>
+        <translation>Choose a pupil in the table to see their progress.</translation>
+    </message>
+    <message>
+        <source>Exporter…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Le fichier de %1 ne peut pas être lu.
+%2</source>
+        <translation>%1's file cannot be read.
+%2</translation>
+    </message>
+    <message>
+        <source>Le niveau de %1 ne peut pas être lu dans son fichier (%2).</source>
+        <translation>%1's level cannot be read in their file (%2).</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;a pas encore joué de partie.</source>
+        <translation>%1 has not played a round yet.</translation>
+    </message>
+    <message>
+        <source> Ses parties sont montrées ci-dessous.</source>
+        <translation> Their rounds are shown below.</translation>
+    </message>
+    <message>
+        <source>Tableau de la classe (*.csv)</source>
+        <translation>Class table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Graphique de l&apos;élève (*.pdf)</source>
+        <translation>Pupil's chart (*.pdf)</translation>
+    </message>
+    <message>
+        <source>le tableau de la classe</source>
+        <translation>the class table</translation>
+    </message>
+    <message>
+        <source>Choisissez d&apos;abord un élève qui a joué.</source>
+        <translation>First choose a pupil who has played.</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Nombres</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>%1 à %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>Période</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Parties</source>
+        <translation>Rounds</translation>
+    </message>
+    <message>
+        <source>Réussies</source>
+        <translation>Passed</translation>
+    </message>
+    <message>
+        <source>Moyenne</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Niveau à la fin</source>
+        <translation>Level at the end</translation>
+    </message>
+    <message>
+        <source>Suivi de %1</source>
+        <translation>Progress of %1</translation>
+    </message>
+    <message>
+        <source>Exporté le %1 · %2 · %3 partie(s), %4 réussie(s)</source>
+        <translation>Exported on %1 · %2 · %3 round(s), %4 passed</translation>
+    </message>
+    <message>
+        <source>niveau actuel %1</source>
+        <translation>current level %1</translation>
+    </message>
+    <message>
+        <source>niveau actuel inconnu</source>
+        <translation>current level unknown</translation>
+    </message>
+    <message>
+        <source>Le niveau ne peut pas être lu dans le fichier (%1).</source>
+        <translation>The level cannot be read in the file (%1).</translation>
+    </message>
+    <message>
+        <source>Calimbra · suivi de %1 · exporté le %2</source>
+        <translation>Calimbra · progress of %1 · exported on %2</translation>
+    </message>
+    <message>
+        <source>Page %1 sur %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Suivi de %1 (suite)</source>
+        <translation>Progress of %1 (continued)</translation>
+    </message>
+    <message>
+        <source>le graphique de %1</source>
+        <translation>the chart of %1</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;enregistrer %1 dans %2.</source>
+        <translation>Could not save %1 to %2.</translation>
+    </message>
+    <message>
+        <source>%1 est enregistré dans « %2 ».</source>
+        <translation>%1 is saved in “%2”.</translation>
+    </message>
+</context>
+<context>
+    <name>calimbra::voice::ModuleSpeaker</name>
+    <message>
+        <source>calimbra : la voix se tait : le module %1 ne se charge pas (%2).
+</source>
+        <translation>calimbra: the voice is silent: the module %1 does not load (%2).
+</translation>
+    </message>
+</context>
+</TS>
