@@ -7,6 +7,7 @@
 #include "modules/voice/audiospeaker.h"
 #include "modules/voice/synthesiser.h"
 #include "modules/voice/wav.h"
+#include "core/language/language.h"
 #include "core/voice/speech.h"
 
 #include <QElapsedTimer>
@@ -75,6 +76,40 @@ private slots:
         QVERIFY(sept != six);
         // The same text gives the same sound: a cache of it is faithful.
         QVERIFY(synthesiser.synthesise(QStringLiteral("sept")).size() > 0);
+    }
+
+    // Each language's eSpeak NG voice is there and says that language's
+    // words; voices of two languages may take turns, each keeping the
+    // children's pace (the same word, in the same voice, lasts as long).
+    void eachLanguageHasItsVoice_data()
+    {
+        QTest::addColumn<QByteArray>("voice");
+        QTest::addColumn<QString>("seven");
+        for (const LanguageRow &row : languageTable())
+            QTest::addRow("%s", row.voice) << QByteArray(row.voice) << QString::fromUtf16(row.numberWords[7]);
+    }
+    void eachLanguageHasItsVoice()
+    {
+        QFETCH(QByteArray, voice);
+        QFETCH(QString, seven);
+        Synthesiser synthesiser(voice.constData());
+        QVERIFY2(synthesiser.ready(), qPrintable(synthesiser.error()));
+        const QByteArray word = synthesiser.synthesise(seven);
+        QVERIFY2(seconds(word, synthesiser.sampleRate()) >= 0.2, qPrintable(QString::number(word.size())));
+        QVERIFY(rms(word) > 300);
+        Synthesiser french("fr");
+        QVERIFY(french.synthesise(QStringLiteral("sept")).size() > 0);
+        QCOMPARE(synthesiser.synthesise(seven).size(), word.size());
+    }
+
+    // A voice eSpeak NG does not have leaves the synthesiser not ready, saying which.
+    void aMissingVoiceIsNamed()
+    {
+        Synthesiser none("xx-none");
+        QVERIFY(!none.ready());
+        QVERIFY2(none.error().contains(u"xx-none"), qPrintable(none.error()));
+        QVERIFY(none.synthesise(QStringLiteral("sept")).isEmpty());
+        QVERIFY(Synthesiser("fr").ready());
     }
 
     // A synthesis asked to stop gives nothing, and the next one is whole.

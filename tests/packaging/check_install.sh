@@ -72,6 +72,18 @@ fi
 said=$("$prefix/bin/calimbra" --version 2>&1)
 [ "$said" = "Calimbra $version" ] || fault "calimbra --version says '$said', expected 'Calimbra $version'"
 
+# Each translation is installed where the installed program finds it, and
+# used: the help in German and in English; in French without one.
+for code in en es de it; do
+    [ -s "$share/calimbra/translations/calimbra_$code.qm" ] || fault "translation calimbra_$code.qm missing"
+done
+help_de=$(LANGUAGE=de "$prefix/bin/calimbra" --help 2>&1)
+case "$help_de" in "Aufruf: calimbra"*) ;; *) fault "calimbra --help in German says '$help_de'" ;; esac
+help_en=$(LANGUAGE=en_GB:fr "$prefix/bin/calimbra" --help 2>&1)
+case "$help_en" in "Usage: calimbra"*) ;; *) fault "calimbra --help in English says '$help_en'" ;; esac
+help_fr=$(LANGUAGE=nl "$prefix/bin/calimbra" --help 2>&1)
+case "$help_fr" in "Utilisation : calimbra"*) ;; *) fault "calimbra --help in Dutch (French) says '$help_fr'" ;; esac
+
 if [ "$faults" -ne 0 ]; then
     echo "$faults fault(s)"
     exit 1

@@ -1,0 +1,524 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The languages other than French: every screen of the window shown in each
+// with no French left, every text inside its control, the "Langue" entry and
+// its remembered choice, the language of the settings and of the system, the
+// voice's eSpeak NG voice and the player file left in French. The real
+// translation files of the build are installed, as the program installs them.
+
+#include "common/dialogrecorder.h"
+#include "common/formcontrols.h"
+#include "common/playerfiles.h"
+#include "common/recordingspeaker.h"
+#include "common/roundsteps.h"
+#include "core/language/language.h"
+#include "core/players/paths.h"
+#include "core/players/playerfile.h"
+#include "core/voice/speech.h"
+#include "window/form/tform1.h"
+#include "window/parts/followupentry.h"
+#include "window/parts/languages.h"
+#include "window/parts/voicemodule.h"
+#include "window/widgets/controls.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLibrary>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTranslator>
+#include <QtTest>
+
+#include <map>
+#include <memory>
+
+using namespace calimbra;
+
+namespace {
+
+// Shows `language` as the program does at start-up, with the build's
+// translation files, after taking away what an earlier row installed.
+void show(Language language)
+{
+    for (QTranslator *t : qApp->findChildren<QTranslator *>(Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    QVERIFY(installLanguage(qApp, language));
+}
+
+// The screens a child and a teacher meet, in the order they meet them.
+enum class Screen { Choice, Waiting, Playing, RoundOver, Learning };
+const std::map<Screen, const char *> screenNames = {{Screen::Choice, "player choice"},
+                                                    {Screen::Waiting, "waiting"},
+                                                    {Screen::Playing, "playing"},
+                                                    {Screen::RoundOver, "round over"},
+                                                    {Screen::Learning, "learning mode"}};
+
+// Brings a fresh window to `screen` the way the program does, for the
+// player Zoé at level 1; the boxes it shows on the way are recorded.
+void reach(TForm1 &form, Screen screen)
+{
+    if (screen == Screen::Choice)
+        return;
+    if (screen == Screen::Learning) {
+        form.Button11Click();
+        return;
+    }
+    roundsteps::choose(form, QStringLiteral("Zoé"));
+    form.guarded([&] { form.jouer(); });
+    if (screen == Screen::Waiting)
+        return;
+    form.guarded([&] { form.commenceClick(); });
+    if (screen == Screen::RoundOver)
+        for (int tick = 0; tick < 100; ++tick)
+            form.Timer2Timer();
+}
+
+QString withoutMnemonic(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+void collectMenu(const QMenu *menu, std::map<QString, QString> *texts)
+{
+    for (const QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        QString key = action->objectName();
+        if (key.isEmpty() && action->menu())
+            key = action->menu()->objectName();
+        if (!key.startsWith(u"language_"))   // each language in its own name
+            (*texts)[key.isEmpty() ? action->text() : key] = withoutMnemonic(action->text());
+        if (action->menu())
+            collectMenu(action->menu(), texts);
+    }
+}
+
+// What the window shows and names on its screen, by control: captions,
+// button and field texts, names said by a screen reader, the menus. The
+// player's file (ListBox1) is the player's, never translated: left out.
+std::map<QString, QString> shownTexts(const TForm1 &form)
+{
+    std::map<QString, QString> texts;
+    const QWidget *client = ui(form).client;
+    for (const QWidget *w : client->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(client) || w->objectName().isEmpty() || w->objectName() == u"ListBox1")
+            continue;
+        const QString name = w->objectName();
+        if (const auto *label = qobject_cast<const TLabel *>(w))
+            texts[name] = label->caption();
+        else if (const auto *button = qobject_cast<const QPushButton *>(w))
+            texts[name] = button->text();
+        else if (const auto *combo = qobject_cast<const QComboBox *>(w))
+            texts[name] = combo->currentText();
+        else if (const auto *edit = qobject_cast<const QLineEdit *>(w); edit && !qobject_cast<QComboBox *>(w->parent()))
+            texts[name] = edit->text();
+        if (!w->accessibleName().isEmpty())
+            texts[name + QStringLiteral(" (name)")] = w->accessibleName();
+    }
+    for (const QAction *action : form.menuBar()->actions())
+        if (action->menu())
+            collectMenu(action->menu(), &texts);
+        else
+            texts[action->objectName()] = action->text();
+    return texts;
+}
+
+// Texts that read the same in French and in the language shown: names,
+// numbers, and words that happen to be the same.
+bool languageNeutral(const QString &text)
+{
+    static const QStringList same = {QStringLiteral("Calimbra"), QStringLiteral("Information"),
+                                     QStringLiteral("OK"), QStringLiteral("Normale"), QStringLiteral("Grande")};
+    bool letters = false;
+    for (const QChar c : text)
+        letters |= c.isLetter();
+    return !letters || same.contains(text) || text.contains(u">>>>");
+}
+
+// Where a text does not fit its control: a button's or field's text wider
+// than its inside; a sized-to-text label out of its panel or over a control
+// beside it. Empty when everything fits.
+QStringList overflows(const TForm1 &form)
+{
+    QStringList found;
+    const QWidget *client = ui(form).client;
+    for (const QWidget *w : client->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(client) || w->objectName().isEmpty())
+            continue;
+        const QFontMetrics metrics(w->font());
+        const auto wider = [&](const QString &text, int room) {
+            for (const QString &line : QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n')))
+                if (metrics.horizontalAdvance(withoutMnemonic(line)) > room)
+                    return true;
+            return false;
+        };
+        const QString name = w->objectName();
+        if (const auto *button = qobject_cast<const QPushButton *>(w)) {
+            // A few pixels of frame and margin on each side.
+            if (wider(button->text(), button->width() - 8))
+                found << name + QStringLiteral(": ") + button->text();
+        } else if (const auto *combo = qobject_cast<const QComboBox *>(w)) {
+            if (wider(combo->currentText(), combo->lineEdit()->width()))
+                found << name + QStringLiteral(": ") + combo->currentText();
+        } else if (const auto *edit = qobject_cast<const QLineEdit *>(w);
+                   edit && !qobject_cast<QComboBox *>(w->parent())) {
+            if (wider(edit->text(), edit->width() - 6))
+                found << name + QStringLiteral(": ") + edit->text();
+        } else if (const auto *label = qobject_cast<const TLabel *>(w); label && label->autoSize()) {
+            const QRect box = label->geometry();
+            if (!label->parentWidget()->rect().contains(box))
+                found << name + QStringLiteral(" leaves its panel: ") + label->caption();
+            for (const QWidget *other : label->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (other != label && other->isVisibleTo(client) && box.intersects(other->geometry())
+                    && (qobject_cast<const QPushButton *>(other) || qobject_cast<const QLineEdit *>(other)
+                        || qobject_cast<const QComboBox *>(other) || qobject_cast<const TListBox *>(other)))
+                    found << name + QStringLiteral(" covers ") + other->objectName() + QStringLiteral(": ")
+                                 + label->caption();
+        } else if (label && !label->caption().isEmpty()) {
+            if (wider(label->caption(), label->width()))
+                found << name + QStringLiteral(": ") + label->caption();
+        }
+    }
+    return found;
+}
+
+// With CALIMBRA_SCREENSHOTS_DIR set (scripts/screenshots.sh), the window of
+// the test row is saved there as a picture to look at.
+void keepPicture(QWidget *window)
+{
+    const QString folder = qEnvironmentVariable("CALIMBRA_SCREENSHOTS_DIR");
+    if (folder.isEmpty())
+        return;
+    QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QStringLiteral(", "), QStringLiteral("-"));
+    QVERIFY(window->grab().save(folder + u'/' + name.replace(u' ', u'-') + QStringLiteral(".png")));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(calimbra::Language)
+Q_DECLARE_METATYPE(Screen)
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        setTranslationsFolder(QStringLiteral(CALIMBRA_TRANSLATIONS_DIR));
+    }
+
+    void init()
+    {
+        playerfiles::freshDataFolder();
+        playerfiles::writeBytes(playerFilePath(QStringLiteral("Zoé")), "Ton niveau :\n1\nTes résultats :\n");
+        dialogs.clear();
+    }
+
+    void cleanupTestCase()
+    {
+        show(Language::French);
+    }
+
+    void everyScreenIsShownInTheLanguageWithNoFrenchLeft_data();
+    void everyScreenIsShownInTheLanguageWithNoFrenchLeft();
+    void everyTextFitsItsControl_data();
+    void everyTextFitsItsControl();
+    void theFollowUpWindowIsShownInTheLanguage_data();
+    void theFollowUpWindowIsShownInTheLanguage();
+    void theAboutBoxAndTheEndOfARoundAreTranslated_data();
+    void theAboutBoxAndTheEndOfARoundAreTranslated();
+    void thePlayerFileStaysInFrench();
+    void theVoiceSaysTheNumberWordsOfTheLanguage_data();
+    void theVoiceSaysTheNumberWordsOfTheLanguage();
+    void theModuleSpeakerAsksForTheLanguagesVoice();
+    void theLanguageComesFromTheSettingsThenTheSystem_data();
+    void theLanguageComesFromTheSettingsThenTheSystem();
+    void theLanguageMenuRemembersTheChoiceForTheNextStart();
+
+private:
+    DialogRecorder dialogs;
+};
+
+// Every screen in each language: each control that shows or names a text
+// shows another one than in French (the French window is read first).
+void TestLanguages::everyScreenIsShownInTheLanguageWithNoFrenchLeft_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<Screen>("screen");
+    for (const LanguageRow &row : languageTable())
+        if (row.language != Language::French)
+            for (const auto &[screen, name] : screenNames)
+                QTest::addRow("%s, %s", qPrintable(QString::fromUtf16(row.code)), name) << row.language << screen;
+}
+
+void TestLanguages::everyScreenIsShownInTheLanguageWithNoFrenchLeft()
+{
+    QFETCH(Language, language);
+    QFETCH(Screen, screen);
+    show(Language::French);
+    std::map<QString, QString> french;
+    {
+        TForm1 form;
+        reach(form, screen);
+        french = shownTexts(form);
+    }
+    init();
+    show(language);
+    TForm1 form;
+    reach(form, screen);
+    const std::map<QString, QString> shown = shownTexts(form);
+    QStringList left;
+    for (const auto &[control, text] : shown) {
+        const auto inFrench = french.find(control);
+        QVERIFY2(inFrench != french.end(), qPrintable(control + QStringLiteral(" is not shown in French")));
+        if (!languageNeutral(text) && inFrench->second == text)
+            left << control + QStringLiteral(": ") + text;
+    }
+    QCOMPARE(shown.size(), french.size());
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(u"; ")));
+    // The language's own menu entry is checked.
+    QVERIFY(form.languageMenu()->entry(language)->isChecked());
+}
+
+// No text wider than its control, on every screen, in every language
+// (French included: the measure itself is checked there).
+void TestLanguages::everyTextFitsItsControl_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<Screen>("screen");
+    for (const LanguageRow &row : languageTable())
+        for (const auto &[screen, name] : screenNames)
+            QTest::addRow("%s, %s", qPrintable(QString::fromUtf16(row.code)), name) << row.language << screen;
+}
+
+void TestLanguages::everyTextFitsItsControl()
+{
+    QFETCH(Language, language);
+    QFETCH(Screen, screen);
+    show(language);
+    TForm1 form;
+    form.show();
+    reach(form, screen);
+    QCoreApplication::processEvents();   // sized-to-text labels take their size when shown
+    const QStringList found = overflows(form);
+    keepPicture(&form);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u"; ")));
+}
+
+// The follow-up window in each language: its title, its table's headings
+// and its texts are the language's; the player's name stays as typed.
+void TestLanguages::theFollowUpWindowIsShownInTheLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("level");
+    QTest::addRow("fr, follow-up") << Language::French << QStringLiteral("Suivi des élèves") << QStringLiteral("Niveau");
+    QTest::addRow("en, follow-up") << Language::English << QStringLiteral("Pupils' progress") << QStringLiteral("Level");
+    QTest::addRow("es, follow-up") << Language::Spanish << QStringLiteral("Seguimiento de los alumnos")
+                                   << QStringLiteral("Nivel");
+    QTest::addRow("de, follow-up") << Language::German << QStringLiteral("Lernstand der Klasse") << QStringLiteral("Stufe");
+    QTest::addRow("it, follow-up") << Language::Italian << QStringLiteral("Progressi degli alunni")
+                                   << QStringLiteral("Livello");
+}
+
+void TestLanguages::theFollowUpWindowIsShownInTheLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, title);
+    QFETCH(QString, level);
+    show(language);
+    TForm1 form;
+    roundsteps::choose(form, QStringLiteral("Zoé"));
+    roundsteps::endRound(form, 12);
+    roundsteps::choose(form, QStringLiteral("Zoé"));
+    followup::FollowUpEntry::setModuleFolders({QStringLiteral(CALIMBRA_FOLLOWUP_MODULE_DIR)});
+    std::unique_ptr<QDialog> window(form.followUp()->makeWindow());
+    QVERIFY(window);
+    window->show();
+    QCOMPARE(window->windowTitle(), title);
+    auto *table = window->findChild<QTableView *>();
+    QVERIFY(table);
+    QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), level);
+    QCOMPARE(table->model()->data(table->model()->index(0, 0)).toString(), QStringLiteral("Zoé"));
+    QCoreApplication::processEvents();
+    keepPicture(window.get());
+}
+
+// The boxes: the About box and the end of a round speak the language.
+void TestLanguages::theAboutBoxAndTheEndOfARoundAreTranslated_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("about");
+    QTest::addRow("en") << Language::English << QStringLiteral("That's all for this time.") << QStringLiteral("Contact:");
+    QTest::addRow("es") << Language::Spanish << QStringLiteral("Se acabó por esta vez.") << QStringLiteral("Contacto:");
+    QTest::addRow("de") << Language::German << QStringLiteral("Für dieses Mal ist es vorbei.") << QStringLiteral("Kontakt:");
+    QTest::addRow("it") << Language::Italian << QStringLiteral("Per questa volta è finita.") << QStringLiteral("Contatto:");
+}
+
+void TestLanguages::theAboutBoxAndTheEndOfARoundAreTranslated()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, end);
+    QFETCH(QString, about);
+    show(language);
+    TForm1 form;
+    reach(form, Screen::RoundOver);
+    form.MenuItem2Click();
+    QCOMPARE(dialogs.messages.size(), 2);
+    QCOMPARE(dialogs.messages[0], end);
+    QVERIFY2(dialogs.messages[1].contains(about), qPrintable(dialogs.messages[1]));
+    QVERIFY(!dialogs.messages[1].contains(u"Au clavier"));
+}
+
+// A round played in German writes the same French lines as in French: a
+// class may mix computers in several languages.
+void TestLanguages::thePlayerFileStaysInFrench()
+{
+    show(Language::German);
+    TForm1 form;
+    roundsteps::choose(form, QStringLiteral("Zoé"));
+    roundsteps::endRound(form, 3);
+    const QStringList lines = QString::fromUtf8(playerfiles::readBytes(playerFilePath(QStringLiteral("Zoé"))))
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines, (QStringList{levelHeading, QStringLiteral("1"), resultsHeading, roundsteps::todaysLine(1, 3)}));
+    QVERIFY(lines.last().contains(u" -> Niveau 1. Nombres "));
+    show(Language::French);
+}
+
+// The number words the voice says are the language's, 0 to 10.
+void TestLanguages::theVoiceSaysTheNumberWordsOfTheLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("three");
+    QTest::addColumn<QString>("seven");
+    QTest::addColumn<QString>("ten");
+    QTest::addRow("fr") << Language::French << QStringLiteral("trois") << QStringLiteral("sept") << QStringLiteral("dix");
+    QTest::addRow("en") << Language::English << QStringLiteral("three") << QStringLiteral("seven") << QStringLiteral("ten");
+    QTest::addRow("es") << Language::Spanish << QStringLiteral("tres") << QStringLiteral("siete") << QStringLiteral("diez");
+    QTest::addRow("de") << Language::German << QStringLiteral("drei") << QStringLiteral("sieben") << QStringLiteral("zehn");
+    QTest::addRow("it") << Language::Italian << QStringLiteral("tre") << QStringLiteral("sette") << QStringLiteral("dieci");
+}
+
+void TestLanguages::theVoiceSaysTheNumberWordsOfTheLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, three);
+    QFETCH(QString, seven);
+    QFETCH(QString, ten);
+    show(language);
+    QCOMPARE(speech::numberWord(3), three);
+    QCOMPARE(speech::numberWord(7), seven);
+    QCOMPARE(speech::numberWord(10), ten);
+    // The instruction said is the translated one, followed by the word.
+    const QStringList phrases = speech::instructionPhrases(instructionOf(Activity::Representer), QStringLiteral("7"));
+    QCOMPARE(phrases.size(), 2);
+    QCOMPARE(phrases.last(), seven);
+    QCOMPARE(phrases.first() == QStringLiteral("Place les boules pour représenter le nombre proposé."),
+             language == Language::French);
+    QVERIFY(speech::preparedTexts().contains(ten));
+    show(Language::French);
+}
+
+// The module's speaker is made with the eSpeak NG voice of the language
+// asked for (the program asks for the language shown).
+void TestLanguages::theModuleSpeakerAsksForTheLanguagesVoice()
+{
+    QLibrary recording(QStringLiteral(CALIMBRA_RECORDING_MODULE));
+    auto *log = reinterpret_cast<SpeakerLog *(*)()>(recording.resolve("calimbra_test_speaker_log"));
+    QVERIFY2(log, qPrintable(recording.errorString()));
+    for (const LanguageRow &row : languageTable()) {
+        voice::ModuleSpeaker module(QStringLiteral(CALIMBRA_RECORDING_MODULE), row.voice);
+        QSignalSpy done(&module, &voice::ModuleSpeaker::loadingDone);
+        module.load();
+        QVERIFY(done.wait(10000));
+        QVERIFY(module.loaded());
+        QCOMPARE(log()->voices.last(), QString::fromLatin1(row.voice));
+    }
+    QCOMPARE(log()->voices.mid(log()->voices.size() - 5),
+             (QStringList{QStringLiteral("fr"), QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("de"),
+                          QStringLiteral("it")}));
+}
+
+// The remembered choice first, then the system's preferred languages, then
+// French; a value that names no language Calimbra speaks is passed over.
+void TestLanguages::theLanguageComesFromTheSettingsThenTheSystem_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("system");
+    QTest::addColumn<Language>("chosen");
+    QTest::addRow("nothing, French system") << QString() << QStringList{QStringLiteral("fr-FR")} << Language::French;
+    QTest::addRow("nothing, German system") << QString() << QStringList{QStringLiteral("de-AT")} << Language::German;
+    QTest::addRow("nothing, C locale") << QString() << QStringList{QStringLiteral("C")} << Language::French;
+    QTest::addRow("nothing, Dutch then Italian")
+        << QString() << QStringList{QStringLiteral("nl-NL"), QStringLiteral("it-IT")} << Language::Italian;
+    QTest::addRow("nothing, Dutch only") << QString() << QStringList{QStringLiteral("nl-NL")} << Language::French;
+    QTest::addRow("Spanish chosen, German system")
+        << QStringLiteral("es") << QStringList{QStringLiteral("de-DE")} << Language::Spanish;
+    QTest::addRow("French chosen, English system")
+        << QStringLiteral("fr") << QStringList{QStringLiteral("en-GB")} << Language::French;
+    QTest::addRow("unknown value, English system")
+        << QStringLiteral("klingon") << QStringList{QStringLiteral("en-US")} << Language::English;
+}
+
+void TestLanguages::theLanguageComesFromTheSettingsThenTheSystem()
+{
+    QFETCH(QString, stored);
+    QFETCH(QStringList, system);
+    QFETCH(Language, chosen);
+    QSettings settings;
+    settings.clear();
+    if (!stored.isEmpty())
+        settings.setValue(LanguageMenu::settingsKey(), stored);
+    QCOMPARE(chosenLanguage(settings, system), chosen);
+    settings.clear();
+}
+
+// "Langue" in "Fichier": the languages in their own names, the one shown
+// checked; a choice is written in the settings, said in the language chosen
+// to be shown from the next start, and the window stays in its language.
+void TestLanguages::theLanguageMenuRemembersTheChoiceForTheNextStart()
+{
+    show(Language::French);
+    QSettings().clear();
+    TForm1 form;
+    LanguageMenu *menu = form.languageMenu();
+    menu->rememberIn(new QSettings);
+    QCOMPARE(menu->menu()->title(), QStringLiteral("Langue"));
+    QVERIFY(ui(form).MenuItem3->actions().contains(menu->menu()->menuAction()));
+    QStringList names;
+    for (const QAction *entry : menu->menu()->actions())
+        names << entry->text();
+    QCOMPARE(names, (QStringList{QStringLiteral("Français"), QStringLiteral("English"), QStringLiteral("Español"),
+                                 QStringLiteral("Deutsch"), QStringLiteral("Italiano")}));
+    QVERIFY(menu->entry(Language::French)->isChecked());
+
+    menu->entry(Language::German)->trigger();
+    QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Calimbra ist ab dem nächsten Start auf Deutsch.")});
+    QCOMPARE(QSettings().value(LanguageMenu::settingsKey()).toString(), QStringLiteral("de"));
+    QCOMPARE(chosenLanguage(QSettings(), {QStringLiteral("fr-FR")}), Language::German);
+    // Until then the window stays French, and its entry checked.
+    QVERIFY(menu->entry(Language::French)->isChecked());
+    QCOMPARE(shownLanguage(), Language::French);
+    QCOMPARE(ui(form).BitBtn1->text(), QStringLiteral("Jouer"));
+
+    // Back to the language shown: remembered, nothing to announce.
+    dialogs.clear();
+    menu->entry(Language::French)->trigger();
+    QVERIFY(dialogs.messages.isEmpty());
+    QCOMPARE(QSettings().value(LanguageMenu::settingsKey()).toString(), QStringLiteral("fr"));
+    QSettings().clear();
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
