@@ -202,6 +202,29 @@ Optionen:
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Calimbra : erreur</source>
+        <translation>Calimbra: Fehler</translation>
+    </message>
+    <message>
+        <source>Tu peux continuer ou quitter le programme.</source>
+        <translation>Du kannst weitermachen oder das Programm beenden.</translation>
+    </message>
+    <message>
+        <source>Continuer</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
     <name>Draw</name>
     <message>
         <source>Tirage impossible : le plus grand nombre demandé (%1) dépasse %2.</source>
@@ -485,7 +508,7 @@ Optionen:
     </message>
     <message>
         <source>Jouer</source>
-        <translation>Spielen</translation>
+        <translation>Los!</translation>
     </message>
     <message>
         <source>Inscrire nouveau joueur ici.</source>
@@ -819,29 +842,6 @@ Optionen:
     <message>
         <source>Temps restant : %1 secondes.</source>
         <translation>Restzeit: %1 Sekunden.</translation>
-    </message>
-</context>
-<context>
-    <name>calimbra::dialogs</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Calimbra : erreur</source>
-        <translation>Calimbra: Fehler</translation>
-    </message>
-    <message>
-        <source>Tu peux continuer ou quitter le programme.</source>
-        <translation>Du kannst weitermachen oder das Programm beenden.</translation>
-    </message>
-    <message>
-        <source>Continuer</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Beenden</translation>
     </message>
 </context>
 <context>

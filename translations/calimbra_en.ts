@@ -202,6 +202,29 @@ Options:
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Calimbra : erreur</source>
+        <translation>Calimbra: error</translation>
+    </message>
+    <message>
+        <source>Tu peux continuer ou quitter le programme.</source>
+        <translation>You can continue or quit the program.</translation>
+    </message>
+    <message>
+        <source>Continuer</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
     <name>Draw</name>
     <message>
         <source>Tirage impossible : le plus grand nombre demandé (%1) dépasse %2.</source>
@@ -819,29 +842,6 @@ Options:
     <message>
         <source>Temps restant : %1 secondes.</source>
         <translation>Time left: %1 seconds.</translation>
-    </message>
-</context>
-<context>
-    <name>calimbra::dialogs</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Calimbra : erreur</source>
-        <translation>Calimbra: error</translation>
-    </message>
-    <message>
-        <source>Tu peux continuer ou quitter le programme.</source>
-        <translation>You can continue or quit the program.</translation>
-    </message>
-    <message>
-        <source>Continuer</source>
-        <translation>Continue</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Quit</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,29 @@ Opciones:
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Calimbra : erreur</source>
+        <translation>Calimbra: error</translation>
+    </message>
+    <message>
+        <source>Tu peux continuer ou quitter le programme.</source>
+        <translation>Puedes seguir o salir del programa.</translation>
+    </message>
+    <message>
+        <source>Continuer</source>
+        <translation>Seguir</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
     <name>Draw</name>
     <message>
         <source>Tirage impossible : le plus grand nombre demandé (%1) dépasse %2.</source>
@@ -687,7 +710,7 @@ Opciones:
     <message>
         <source>Pas assez de points.
 <byte value="xd"/>Tu restes au niveau %1.</source>
-        <translation>No tienes bastantes puntos.
+        <translation>Te faltan puntos.
 <byte value="xd"/>Sigues en el nivel %1.</translation>
     </message>
 </context>
@@ -750,7 +773,7 @@ Opciones:
     </message>
     <message>
         <source>Pas assez de points : %1. Tu restes au niveau %2.</source>
-        <translation>No tienes bastantes puntos: %1. Sigues en el nivel %2.</translation>
+        <translation>Te faltan puntos: %1. Sigues en el nivel %2.</translation>
     </message>
     <message>
         <source>Temps restant, </source>
@@ -819,29 +842,6 @@ Opciones:
     <message>
         <source>Temps restant : %1 secondes.</source>
         <translation>Tiempo restante: %1 segundos.</translation>
-    </message>
-</context>
-<context>
-    <name>calimbra::dialogs</name>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Calimbra : erreur</source>
-        <translation>Calimbra: error</translation>
-    </message>
-    <message>
-        <source>Tu peux continuer ou quitter le programme.</source>
-        <translation>Puedes seguir o salir del programa.</translation>
-    </message>
-    <message>
-        <source>Continuer</source>
-        <translation>Seguir</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Salir</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,29 @@ Opzioni:
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Calimbra : erreur</source>
+        <translation>Calimbra: errore</translation>
+    </message>
+    <message>
+        <source>Tu peux continuer ou quitter le programme.</source>
+        <translation>Puoi continuare o uscire dal programma.</translation>
+    </message>
+    <message>
+        <source>Continuer</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
     <name>Draw</name>
     <message>
         <source>Tirage impossible : le plus grand nombre demandé (%1) dépasse %2.</source>
@@ -687,7 +710,7 @@ Opzioni:
     <message>
         <source>Pas assez de points.
 <byte value="xd"/>Tu restes au niveau %1.</source>
-        <translation>Non hai abbastanza punti.
+        <translation>Ti servono più punti.
 <byte value="xd"/>Resti al livello %1.</translation>
     </message>
 </context>
@@ -750,7 +773,7 @@ Opzioni:
     </message>
     <message>
         <source>Pas assez de points : %1. Tu restes au niveau %2.</source>
-        <translation>Non hai abbastanza punti: %1. Resti al livello %2.</translation>
+        <translation>Ti servono più punti: %1. Resti al livello %2.</translation>
     </message>
     <message>
         <source>Temps restant, </source>
@@ -819,29 +842,6 @@ Opzioni:
     <message>
         <source>Temps restant : %1 secondes.</source>
         <translation>Tempo rimasto: %1 secondi.</translation>
-    </message>
-</context>
-<context>
-    <name>calimbra::dialogs</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Calimbra : erreur</source>
-        <translation>Calimbra: errore</translation>
-    </message>
-    <message>
-        <source>Tu peux continuer ou quitter le programme.</source>
-        <translation>Puoi continuare o uscire dal programma.</translation>
-    </message>
-    <message>
-        <source>Continuer</source>
-        <translation>Continua</translation>
-    </message>
-    <message>
-        <source>Quitter</source>
-        <translation>Esci</translation>
     </message>
 </context>
 <context>

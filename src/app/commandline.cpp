@@ -9,6 +9,14 @@
 #include <QStringList>
 
 namespace {
+// The texts of this file, in the language shown (translation context "CommandLine").
+struct CommandLineText
+{
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+} // namespace
+
+namespace {
 
 const QString dossierName = QStringLiteral("dossier");
 
@@ -23,7 +31,7 @@ const char *const qtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sy
 
 QString CommandLine::helpText()
 {
-    return QCoreApplication::translate("CommandLine", "Utilisation : calimbra [options]\n"
+    return CommandLineText::tr("Utilisation : calimbra [options]\n"
         "Calimbra : lire et construire les nombres jusqu'à 10 sur un boulier.\n"
         "\n"
         "Options :\n"
@@ -46,7 +54,7 @@ CommandLine::CommandLine(int argc, const char *const *argv)
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption dossier(dossierName, QString(), QCoreApplication::translate("CommandLine", "DOSSIER"));
+    const QCommandLineOption dossier(dossierName, QString(), CommandLineText::tr("DOSSIER"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOptions({dossier, help, version});
@@ -61,14 +69,14 @@ CommandLine::CommandLine(int argc, const char *const *argv)
         parser.addOption(option);
     }
 
-    const QString tryHelp = QCoreApplication::translate("CommandLine", "Tapez « calimbra --help » pour voir les options.\n");
+    const QString tryHelp = CommandLineText::tr("Tapez « calimbra --help » pour voir les options.\n");
     const auto shown = [](const QString &text) { return QString::fromUtf8(calimbra::losslessBytes(text)); };
     if (!parser.parse(arguments)) {
         m_action = Action::Error;
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             const QString name = unknown.first();
-            m_output = QCoreApplication::translate("CommandLine", "calimbra : option inconnue « %1%2 ».\n")
+            m_output = CommandLineText::tr("calimbra : option inconnue « %1%2 ».\n")
                            .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), shown(name));
         } else {
             // The one other refusal of the parser: an option without its
@@ -78,7 +86,7 @@ CommandLine::CommandLine(int argc, const char *const *argv)
             const qsizetype close = error.lastIndexOf(QLatin1Char('\''));
             const QString name = open >= 0 && close > open ? error.mid(open + 1, close - open - 1)
                                                            : QStringLiteral("--dossier");
-            m_output = QCoreApplication::translate("CommandLine", "calimbra : il manque la valeur de l'option « %1 ».\n").arg(shown(name));
+            m_output = CommandLineText::tr("calimbra : il manque la valeur de l'option « %1 ».\n").arg(shown(name));
         }
         m_output += tryHelp;
         return;
@@ -90,12 +98,12 @@ CommandLine::CommandLine(int argc, const char *const *argv)
     }
     if (parser.isSet(version)) {
         m_action = Action::Version;
-        m_output = QCoreApplication::translate("CommandLine", "Calimbra %1\n").arg(QCoreApplication::applicationVersion());
+        m_output = CommandLineText::tr("Calimbra %1\n").arg(QCoreApplication::applicationVersion());
         return;
     }
     if (!parser.positionalArguments().isEmpty()) {
         m_action = Action::Error;
-        m_output = QCoreApplication::translate("CommandLine", "calimbra : argument inattendu « %1 ».\n").arg(shown(parser.positionalArguments().first()))
+        m_output = CommandLineText::tr("calimbra : argument inattendu « %1 ».\n").arg(shown(parser.positionalArguments().first()))
             + tryHelp;
         return;
     }
@@ -103,7 +111,7 @@ CommandLine::CommandLine(int argc, const char *const *argv)
         const QString value = parser.value(dossier);
         if (value.isEmpty()) {
             m_action = Action::Error;
-            m_output = QCoreApplication::translate("CommandLine", "calimbra : l'option « --dossier » attend le nom d'un dossier.\n") + tryHelp;
+            m_output = CommandLineText::tr("calimbra : l'option « --dossier » attend le nom d'un dossier.\n") + tryHelp;
             return;
         }
         m_dossier = calimbra::losslessBytes(value);

@@ -12,6 +12,14 @@
 
 #include <cstdio>
 
+namespace {
+// The texts of this file, in the language shown (translation context "FolderReport").
+struct FolderReportText
+{
+    Q_DECLARE_TR_FUNCTIONS(FolderReport)
+};
+} // namespace
+
 namespace calimbra {
 
 QString reportDataFolderProblem(QWidget *window, const QStringList &settingsRefused)
@@ -19,7 +27,7 @@ QString reportDataFolderProblem(QWidget *window, const QStringList &settingsRefu
     QStringList paragraphs;
     if (!settingsRefused.isEmpty())
         paragraphs << settingsRefused.join(QStringLiteral("\n\r"))
-                + QCoreApplication::translate("FolderReport", "\n\rCalimbra utilise le dossier des élèves « %1 ».")
+                + FolderReportText::tr("\n\rCalimbra utilise le dossier des élèves « %1 ».")
                       .arg(QFile::decodeName(nativeDataFolder()));
     const QString problem = prepareDataFolder(nativeDataFolder());
     if (!problem.isEmpty())

@@ -8,6 +8,14 @@
 
 #include <algorithm>
 
+namespace {
+// The texts of this file, in the language shown (translation context "Draw").
+struct DrawText
+{
+    Q_DECLARE_TR_FUNCTIONS(Draw)
+};
+} // namespace
+
 namespace calimbra {
 
 int randomDozen(std::mt19937 &generator)
@@ -19,13 +27,13 @@ int randomDozen(std::mt19937 &generator)
 void checkDrawRange(qint64 lowest, int max)
 {
     if (max > drawMaxLimit)
-        throw Failure(QCoreApplication::translate("Draw", "Tirage impossible : le plus grand nombre demandé (%1) dépasse %2.")
+        throw Failure(DrawText::tr("Tirage impossible : le plus grand nombre demandé (%1) dépasse %2.")
                           .arg(max)
                           .arg(drawMaxLimit));
     // The draw gives values of 0..max only.
     const qint64 from = std::max<qint64>(lowest, 0);
     if (qint64(max) - from + 1 < 2)
-        throw Failure(QCoreApplication::translate("Draw", "Tirage impossible : il faut au moins deux nombres possibles "
+        throw Failure(DrawText::tr("Tirage impossible : il faut au moins deux nombres possibles "
                                      "de %1 à %2.")
                           .arg(from)
                           .arg(max));
@@ -35,7 +43,7 @@ void checkExerciseRange(qint64 lowest, int max)
 {
     checkDrawRange(lowest, max);
     if (max > abacus::ballCount)
-        throw Failure(QCoreApplication::translate("Draw", "Tirage impossible : le plus grand nombre demandé (%1) dépasse %2, "
+        throw Failure(DrawText::tr("Tirage impossible : le plus grand nombre demandé (%1) dépasse %2, "
                                      "le nombre de boules du boulier.")
                           .arg(max)
                           .arg(abacus::ballCount));

@@ -20,6 +20,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+// The texts of this file, in the language shown (translation context "History").
+struct HistoryText
+{
+    Q_DECLARE_TR_FUNCTIONS(History)
+};
+} // namespace
+
 namespace calimbra::followup {
 
 namespace {
@@ -124,8 +132,8 @@ History readHistory(QByteArrayView fileBytes)
         QString shown = levelLine;
         if (shown.size() > 40)
             shown = shown.left(40) + u'…';
-        h.reason = lines.size() < 2 ? QCoreApplication::translate("History", "Pas de ligne de niveau")
-                                    : QCoreApplication::translate("History", "Ligne de niveau invalide : « %1 »").arg(shown);
+        h.reason = lines.size() < 2 ? HistoryText::tr("Pas de ligne de niveau")
+                                    : HistoryText::tr("Ligne de niveau invalide : « %1 »").arg(shown);
     }
     static const QByteArray heading = resultsHeading.toUtf8();
     h.rounds.reserve(std::max<qsizetype>(0, lines.size() - 3));
@@ -145,25 +153,25 @@ QString systemReason(int error)
     switch (error) {
     case EACCES:
     case EPERM:
-        return QCoreApplication::translate("History", "accès refusé");
+        return HistoryText::tr("accès refusé");
     case ENOENT:
-        return QCoreApplication::translate("History", "il n'existe pas");
+        return HistoryText::tr("il n'existe pas");
     case ENOTDIR:
-        return QCoreApplication::translate("History", "un élément du chemin n'est pas un dossier");
+        return HistoryText::tr("un élément du chemin n'est pas un dossier");
     case EISDIR:
-        return QCoreApplication::translate("History", "c'est un dossier");
+        return HistoryText::tr("c'est un dossier");
     case EROFS:
-        return QCoreApplication::translate("History", "le disque ou le partage est en lecture seule");
+        return HistoryText::tr("le disque ou le partage est en lecture seule");
     case ENOSPC:
     case EDQUOT:
-        return QCoreApplication::translate("History", "il n'y a plus de place");
+        return HistoryText::tr("il n'y a plus de place");
     case ENOTCONN:
     case EHOSTDOWN:
     case EHOSTUNREACH:
     case ETIMEDOUT:
     case ESTALE:
     case EIO:
-        return QCoreApplication::translate("History", "le partage ou le disque ne répond pas");
+        return HistoryText::tr("le partage ou le disque ne répond pas");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -185,7 +193,7 @@ History readPlayerHistory(const QByteArray &nativePath)
         } else if (S_ISDIR(info.st_mode)) {
             why = systemReason(EISDIR);
         } else if (!S_ISREG(info.st_mode)) {
-            why = QCoreApplication::translate("History", "ce n'est pas un fichier ordinaire");
+            why = HistoryText::tr("ce n'est pas un fichier ordinaire");
         } else {
             const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
             if (fd < 0) {
@@ -197,7 +205,7 @@ History readPlayerHistory(const QByteArray &nativePath)
                 why = colon >= 0 ? text.sliced(colon + 2) : text;
             }
         }
-        h.reason = QCoreApplication::translate("History", "Fichier illisible : ") + why;
+        h.reason = HistoryText::tr("Fichier illisible : ") + why;
         return h;
     }
     return readHistory(bytes);
@@ -214,7 +222,7 @@ ClassReading readClass(const QByteArray &nativeFolder)
     if (DIR *dir = ::opendir(folder.constData())) {
         ::closedir(dir);
     } else {
-        reading.problem = QCoreApplication::translate("History", "Le dossier des élèves « %1 » ne peut pas être lu : %2.")
+        reading.problem = HistoryText::tr("Le dossier des élèves « %1 » ne peut pas être lu : %2.")
                               .arg(QFile::decodeName(folder), systemReason(errno));
         return reading;
     }
@@ -350,13 +358,13 @@ QString groupingText(const Chart &chart)
     case Grouping::Round:
         return {};
     case Grouping::Day:
-        return QCoreApplication::translate("History", "une barre par jour");
+        return HistoryText::tr("une barre par jour");
     case Grouping::Week:
-        return QCoreApplication::translate("History", "une barre par semaine");
+        return HistoryText::tr("une barre par semaine");
     case Grouping::Month:
-        return QCoreApplication::translate("History", "une barre par mois");
+        return HistoryText::tr("une barre par mois");
     case Grouping::Count:
-        return QCoreApplication::translate("History", "une barre par groupe de %1 parties").arg(chart.roundsPerBar);
+        return HistoryText::tr("une barre par groupe de %1 parties").arg(chart.roundsPerBar);
     }
     return {};
 }
@@ -368,16 +376,16 @@ QString ofThePeriod(Grouping g)
 {
     switch (g) {
     case Grouping::Day:
-        return QCoreApplication::translate("History", "du jour");
+        return HistoryText::tr("du jour");
     case Grouping::Week:
-        return QCoreApplication::translate("History", "de la semaine");
+        return HistoryText::tr("de la semaine");
     case Grouping::Month:
-        return QCoreApplication::translate("History", "du mois");
+        return HistoryText::tr("du mois");
     case Grouping::Round:
     case Grouping::Count:
         break;
     }
-    return QCoreApplication::translate("History", "du groupe");
+    return HistoryText::tr("du groupe");
 }
 
 } // namespace
@@ -385,20 +393,20 @@ QString ofThePeriod(Grouping g)
 QString passedLegend(const Chart &chart)
 {
     if (!chart.grouped())
-        return QCoreApplication::translate("History", "partie de 10 points ou plus");
-    return QCoreApplication::translate("History", "parties réussies %1 (10 points ou plus)").arg(ofThePeriod(chart.grouping));
+        return HistoryText::tr("partie de 10 points ou plus");
+    return HistoryText::tr("parties réussies %1 (10 points ou plus)").arg(ofThePeriod(chart.grouping));
 }
 
 QString notPassedLegend(const Chart &chart)
 {
     if (!chart.grouped())
-        return QCoreApplication::translate("History", "partie de moins de 10 points");
-    return QCoreApplication::translate("History", "autres parties %1").arg(ofThePeriod(chart.grouping));
+        return HistoryText::tr("partie de moins de 10 points");
+    return HistoryText::tr("autres parties %1").arg(ofThePeriod(chart.grouping));
 }
 
 QString barAxisTitle(const Chart &chart)
 {
-    return chart.grouped() ? QCoreApplication::translate("History", "Parties") : QCoreApplication::translate("History", "Points");
+    return chart.grouped() ? HistoryText::tr("Parties") : HistoryText::tr("Points");
 }
 
 // ---- Export ----
@@ -423,7 +431,7 @@ QString remark(const History &h)
     if (!h.reason.isEmpty())
         parts << h.reason + u'.';
     if (h.readable && h.skipped > 0)
-        parts << QCoreApplication::translate("History", "%1 ligne(s) du fichier ne sont pas des résultats et ne sont pas comptées.")
+        parts << HistoryText::tr("%1 ligne(s) du fichier ne sont pas des résultats et ne sont pas comptées.")
                      .arg(h.skipped);
     return parts.join(u' ');
 }
@@ -432,7 +440,7 @@ QString remark(const History &h)
 
 QByteArray classCsv(const QList<PlayerRow> &rows)
 {
-    QString csv = QCoreApplication::translate("History", "Nom;Niveau;Parties jouées;Dernière partie;Points de la dernière partie;"
+    QString csv = HistoryText::tr("Nom;Niveau;Parties jouées;Dernière partie;Points de la dernière partie;"
                                  "Meilleurs points;Parties réussies;Remarque\r\n");
     for (const PlayerRow &row : rows) {
         const History &h = row.history;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/game/game.h"
 
-#include <QCoreApplication>
-
 #include "core/abacus/keysteps.h"
 #include "core/abacus/kinds.h"
 #include "core/exercises/answer.h"
@@ -30,8 +28,8 @@ int levelAfter(int played, bool passed)
 // the line break is LF then CR.
 QString verdictAt(bool passed, int level)
 {
-    return (passed ? QCoreApplication::translate("calimbra::Game", "Bravo !\n\rTu passes au niveau %1.")
-                   : QCoreApplication::translate("calimbra::Game", "Pas assez de points.\n\rTu restes au niveau %1."))
+    return (passed ? Game::tr("Bravo !\n\rTu passes au niveau %1.")
+                   : Game::tr("Pas assez de points.\n\rTu restes au niveau %1."))
         .arg(level);
 }
 } // namespace

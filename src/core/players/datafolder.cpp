@@ -14,6 +14,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+// The texts of this file, in the language shown (translation context "DataFolder").
+struct DataFolderText
+{
+    Q_DECLARE_TR_FUNCTIONS(DataFolder)
+};
+} // namespace
+
 namespace calimbra {
 
 namespace {
@@ -50,25 +58,25 @@ QString systemText(int error)
     switch (error) {
     case EACCES:
     case EPERM:
-        return QCoreApplication::translate("DataFolder", "accès refusé");
+        return DataFolderText::tr("accès refusé");
     case EROFS:
-        return QCoreApplication::translate("DataFolder", "le disque ou le partage est en lecture seule");
+        return DataFolderText::tr("le disque ou le partage est en lecture seule");
     case ENOTDIR:
-        return QCoreApplication::translate("DataFolder", "un élément du chemin n'est pas un dossier");
+        return DataFolderText::tr("un élément du chemin n'est pas un dossier");
     case EEXIST:
-        return QCoreApplication::translate("DataFolder", "un fichier porte déjà ce nom");
+        return DataFolderText::tr("un fichier porte déjà ce nom");
     case ENOENT:
-        return QCoreApplication::translate("DataFolder", "un élément du chemin n'existe pas");
+        return DataFolderText::tr("un élément du chemin n'existe pas");
     case ENOSPC:
     case EDQUOT:
-        return QCoreApplication::translate("DataFolder", "il n'y a plus de place");
+        return DataFolderText::tr("il n'y a plus de place");
     case ENOTCONN:
     case EIO:
     case ESTALE:
     case EHOSTDOWN:
     case EHOSTUNREACH:
     case ETIMEDOUT:
-        return QCoreApplication::translate("DataFolder", "le partage ne répond plus");
+        return DataFolderText::tr("le partage ne répond plus");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -138,7 +146,7 @@ std::optional<QByteArray> folderIn(const QByteArray &file, QStringList *refused)
     const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT && errno != ENOTDIR)
-            refused->append(QCoreApplication::translate("DataFolder", "Le fichier de réglages « %1 » ne peut pas être lu (%2) : "
+            refused->append(DataFolderText::tr("Le fichier de réglages « %1 » ne peut pas être lu (%2) : "
                                            "le dossier des élèves qu'il indique n'est pas utilisé.")
                                 .arg(shownFile, systemText(errno)));
         return std::nullopt;
@@ -148,7 +156,7 @@ std::optional<QByteArray> folderIn(const QByteArray &file, QStringList *refused)
     QString refusal;
     const std::optional<QByteArray> value = settingsFolderValue(settings.readAll(), &refusal);
     const auto refuse = [&](const QString &why) {
-        refused->append(QCoreApplication::translate("DataFolder", "Dans le fichier de réglages « %1 », la valeur de « %2 » n'est pas utilisée : %3.")
+        refused->append(DataFolderText::tr("Dans le fichier de réglages « %1 », la valeur de « %2 » n'est pas utilisée : %3.")
                             .arg(shownFile, dataFolderKey, why));
         return std::nullopt;
     };
@@ -159,7 +167,7 @@ std::optional<QByteArray> folderIn(const QByteArray &file, QStringList *refused)
     if (*value == "~" || value->startsWith("~/"))
         return nativeHomeFolder() + value->mid(value->size() > 1 ? 2 : 1);
     if (value->startsWith('~'))
-        return refuse(QCoreApplication::translate("DataFolder", "« %1 » désigne le dossier personnel d'un autre utilisateur ; "
+        return refuse(DataFolderText::tr("« %1 » désigne le dossier personnel d'un autre utilisateur ; "
                                      "écrivez le chemin complet du dossier")
                           .arg(QString::fromUtf8(value->contains('/') ? value->left(value->indexOf('/')) : *value)));
     return absoluteFrom(nativeHomeFolder(), *value);
@@ -238,7 +246,7 @@ std::optional<QByteArray> settingsFolderValue(const QByteArray &fileContent, QSt
                 }
             }
             if (!closed) {
-                *refusal = QCoreApplication::translate("DataFolder", "un guillemet n'y est pas fermé");
+                *refusal = DataFolderText::tr("un guillemet n'y est pas fermé");
                 found.reset();
                 continue;
             }
@@ -246,7 +254,7 @@ std::optional<QByteArray> settingsFolderValue(const QByteArray &fileContent, QSt
         }
         value = decodedEscapes(value);
         if (value.contains('\0')) {
-            *refusal = QCoreApplication::translate("DataFolder", "elle contient un caractère nul");
+            *refusal = DataFolderText::tr("elle contient un caractère nul");
             found.reset();
             continue;
         }
@@ -393,9 +401,9 @@ void rememberMountPoint(const QByteArray &folder, const QByteArray &point)
 QString unreachableText(const QByteArray &folder, const QByteArray &point)
 {
     const QString share = point.isEmpty() || point == "/"
-        ? QCoreApplication::translate("DataFolder", "le partage qui le contient")
-        : QCoreApplication::translate("DataFolder", "le partage « %1 » qui le contient").arg(QFile::decodeName(point));
-    return QCoreApplication::translate("DataFolder", "Le dossier des élèves « %1 » ne peut pas être atteint : %2 n'est pas là (réseau "
+        ? DataFolderText::tr("le partage qui le contient")
+        : DataFolderText::tr("le partage « %1 » qui le contient").arg(QFile::decodeName(point));
+    return DataFolderText::tr("Le dossier des élèves « %1 » ne peut pas être atteint : %2 n'est pas là (réseau "
                           "débranché, serveur arrêté, partage pas encore monté ?).")
         .arg(QFile::decodeName(withSlash(folder)), share);
 }
@@ -403,26 +411,27 @@ QString unreachableText(const QByteArray &folder, const QByteArray &point)
 QString prepareDataFolder(const QByteArray &folder)
 {
     const QString shown = QFile::decodeName(folder);
-    const QString consequence = QCoreApplication::translate("DataFolder", "\n\rCalimbra démarre quand même, mais personne ne pourra s'inscrire ni enregistrer ses résultats.");
+    const QString consequence = DataFolderText::tr(
+        "\n\rCalimbra démarre quand même, mais personne ne pourra s'inscrire ni enregistrer ses résultats.");
     const Watch &w = watch();
     if (w.active && w.folder == withSlash(folder) && dataFolderGone(folder) != 0)
         return unreachableText(folder, w.point)
-            + QCoreApplication::translate("DataFolder", "\n\rCalimbra ne crée rien à sa place sur cet ordinateur. Personne ne pourra s'inscrire "
+            + DataFolderText::tr("\n\rCalimbra ne crée rien à sa place sur cet ordinateur. Personne ne pourra s'inscrire "
                              "ni enregistrer ses résultats : relancez Calimbra une fois le partage revenu.");
     if (!makeFolder(folder)) {
         const int error = errno;
-        return QCoreApplication::translate("DataFolder", "Le dossier des élèves « %1 » ne peut pas être créé : %2.").arg(shown, systemText(error))
+        return DataFolderText::tr("Le dossier des élèves « %1 » ne peut pas être créé : %2.").arg(shown, systemText(error))
             + consequence;
     }
     if (const int error = writeProbe(folder))
-        return QCoreApplication::translate("DataFolder", "On ne peut pas écrire dans le dossier des élèves « %1 » : %2.").arg(shown, systemText(error))
+        return DataFolderText::tr("On ne peut pas écrire dans le dossier des élèves « %1 » : %2.").arg(shown, systemText(error))
             + consequence;
 
     const Mount mount = mountHolding(resolvedPath(folder), currentMounts(w.active ? w.tables.mountinfo
                                                                                     : MountTables().mountinfo));
     rememberMountPoint(folder, mount.point == "/" ? QByteArray() : mount.point);
     if (sharingUnsure(mount.type))
-        return QCoreApplication::translate("DataFolder", "Attention : le dossier des élèves « %1 » est sur un partage de type « %2 ». Avec ce type "
+        return DataFolderText::tr("Attention : le dossier des élèves « %1 » est sur un partage de type « %2 ». Avec ce type "
                               "de partage, Calimbra ne peut pas garantir que deux ordinateurs qui enregistrent en même "
                               "temps la partie du même élève n'effacent pas l'un le résultat de l'autre.\n\r"
                               "Si plusieurs ordinateurs utilisent ce dossier, préférez un partage NFS, SMB ou sshfs.")

@@ -14,6 +14,14 @@
 #include <algorithm>
 #include <limits>
 
+namespace {
+// The texts of this file, in the language shown (translation context "PlayerSave").
+struct PlayerSaveText
+{
+    Q_DECLARE_TR_FUNCTIONS(PlayerSave)
+};
+} // namespace
+
 namespace calimbra {
 
 namespace {
@@ -240,39 +248,39 @@ QString saveProblemText(const QString &joueur, const SaveResult &result)
     case SaveProblem::None:
         return QString();
     case SaveProblem::Busy:
-        cause = QCoreApplication::translate("PlayerSave", "sa fiche est occupée par un autre ordinateur depuis plus de %1 secondes")
+        cause = PlayerSaveText::tr("sa fiche est occupée par un autre ordinateur depuis plus de %1 secondes")
                     .arg(lockWait.count() / 1000);
         break;
     case SaveProblem::Unreachable:
-        cause = QCoreApplication::translate("PlayerSave", "le dossier des élèves « %1 » ne peut pas être atteint (le partage réseau "
+        cause = PlayerSaveText::tr("le dossier des élèves « %1 » ne peut pas être atteint (le partage réseau "
                                "est-il débranché ?)")
                     .arg(path);
         break;
     case SaveProblem::Full:
-        cause = QCoreApplication::translate("PlayerSave", "il n'y a plus de place sur le disque ou le partage du dossier des élèves");
+        cause = PlayerSaveText::tr("il n'y a plus de place sur le disque ou le partage du dossier des élèves");
         break;
     case SaveProblem::ReadOnly:
-        cause = QCoreApplication::translate("PlayerSave", "le disque ou le partage du dossier des élèves est en lecture seule");
+        cause = PlayerSaveText::tr("le disque ou le partage du dossier des élèves est en lecture seule");
         break;
     case SaveProblem::Refused:
-        cause = QCoreApplication::translate("PlayerSave", "Calimbra n'a pas le droit d'écrire « %1 »").arg(path);
+        cause = PlayerSaveText::tr("Calimbra n'a pas le droit d'écrire « %1 »").arg(path);
         break;
     case SaveProblem::Link:
-        cause = QCoreApplication::translate("PlayerSave", "« %1 » est un lien vers un autre fichier, que Calimbra ne suit pas").arg(path);
+        cause = PlayerSaveText::tr("« %1 » est un lien vers un autre fichier, que Calimbra ne suit pas").arg(path);
         break;
     case SaveProblem::Other:
         cause = result.detail;
         break;
     }
     const QString kept = result.keptHere
-        ? QCoreApplication::translate("PlayerSave", "Ce résultat est gardé sur cet ordinateur : il sera écrit dans la fiche au prochain "
+        ? PlayerSaveText::tr("Ce résultat est gardé sur cet ordinateur : il sera écrit dans la fiche au prochain "
                          "enregistrement d'une partie de %1, ou au prochain démarrage de Calimbra.")
               .arg(joueur)
-        : QCoreApplication::translate("PlayerSave", "Ce résultat est gardé tant que Calimbra reste ouvert : il sera écrit dans la fiche au "
+        : PlayerSaveText::tr("Ce résultat est gardé tant que Calimbra reste ouvert : il sera écrit dans la fiche au "
                          "prochain enregistrement d'une partie de %1. Il n'a pas pu être gardé sur cet ordinateur : "
                          "il sera perdu si Calimbra est fermé avant.")
               .arg(joueur);
-    return QCoreApplication::translate("PlayerSave", "Message pour l'adulte : le résultat de la partie de %1 n'a pas pu être écrit dans sa "
+    return PlayerSaveText::tr("Message pour l'adulte : le résultat de la partie de %1 n'a pas pu être écrit dans sa "
                           "fiche : %2.\n\r")
                .arg(joueur, cause)
         + kept;

@@ -19,6 +19,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+// The texts of this file, in the language shown (translation context "PlayerStore").
+struct PlayerStoreText
+{
+    Q_DECLARE_TR_FUNCTIONS(PlayerStore)
+};
+} // namespace
+
 namespace calimbra {
 
 FileFailure::FileFailure(const QByteArray &path, int error)
@@ -44,7 +52,7 @@ FileFailure systemFailure(const QByteArray &path, int error)
 FileFailure linkFailure(const QByteArray &path)
 {
     return FileFailure(path, linkRefused,
-                       QCoreApplication::translate("PlayerStore", "« %1 » est un lien vers un autre fichier, pas une fiche d'élève : "
+                       PlayerStoreText::tr("« %1 » est un lien vers un autre fichier, pas une fiche d'élève : "
                                       "Calimbra ne suit pas les liens du dossier des élèves.")
                            .arg(QFile::decodeName(path)));
 }
@@ -59,7 +67,7 @@ void refuseUnlessRegular(const QByteArray &path, const struct stat &info)
         throw linkFailure(path);
     if (S_ISDIR(info.st_mode))
         throw systemFailure(path, EISDIR);
-    throw FileFailure(path, EINVAL, QFile::decodeName(path) + QCoreApplication::translate("PlayerStore", ": ce n'est pas un fichier ordinaire"));
+    throw FileFailure(path, EINVAL, QFile::decodeName(path) + PlayerStoreText::tr(": ce n'est pas un fichier ordinaire"));
 }
 
 // Closes a descriptor when the scope ends, whatever the way out.

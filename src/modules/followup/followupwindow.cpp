@@ -96,7 +96,7 @@ QString lowerFirst(QString text)
 
 QString skippedText(int skipped)
 {
-    return QCoreApplication::translate("calimbra::followup::FollowUpWindow", "%1 ligne(s) du fichier ne sont pas des résultats et ne sont pas comptées.").arg(skipped);
+    return FollowUpWindow::tr("%1 ligne(s) du fichier ne sont pas des résultats et ne sont pas comptées.").arg(skipped);
 }
 
 FollowUpWindow::PathChooser &pathChooser()
@@ -108,7 +108,7 @@ FollowUpWindow::PathChooser &pathChooser()
 // Qt's own save dialog (not the desktop's), so its texts are Qt's French ones.
 FollowUpWindow::Choice askPath(QWidget *parent, const QStringList &filters)
 {
-    QFileDialog dialog(parent, QCoreApplication::translate("calimbra::followup::FollowUpWindow", "Exporter"));
+    QFileDialog dialog(parent, FollowUpWindow::tr("Exporter"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -150,7 +150,7 @@ public:
             QT_TRANSLATE_NOOP("calimbra::followup::FollowUpWindow", "Parties réussies")};
         if (section < 0 || section >= int(std::size(titles)))
             return QString();
-        return QCoreApplication::translate("calimbra::followup::FollowUpWindow", titles[section]);
+        return FollowUpWindow::tr(titles[section]);
     }
 
     QVariant data(const QModelIndex &index, int role) const override
@@ -234,16 +234,16 @@ QString barText(const Chart &bars, const History &history, int i)
     const Bar &bar = bars.bars[i];
     if (!bars.grouped()) {
         const RoundRecord &r = history.rounds[i];
-        return QCoreApplication::translate("calimbra::followup::FollowUpWindow", "%1 : niveau %2, nombres %3 à %4, %5 point(s)")
+        return FollowUpWindow::tr("%1 : niveau %2, nombres %3 à %4, %5 point(s)")
             .arg(longDate(r.date))
             .arg(r.level)
             .arg(r.nombreMin)
             .arg(r.nombreMax)
             .arg(r.points);
     }
-    const QString period = bar.first == bar.last ? QCoreApplication::translate("calimbra::followup::FollowUpWindow", "Le %1").arg(longDate(bar.first))
-                                                 : QCoreApplication::translate("calimbra::followup::FollowUpWindow", "Du %1 au %2").arg(longDate(bar.first), longDate(bar.last));
-    return QCoreApplication::translate("calimbra::followup::FollowUpWindow", "%1 : %2 partie(s), %3 réussie(s) ; moyenne %4 points, meilleure partie %5 points ; "
+    const QString period = bar.first == bar.last ? FollowUpWindow::tr("Le %1").arg(longDate(bar.first))
+                                                 : FollowUpWindow::tr("Du %1 au %2").arg(longDate(bar.first), longDate(bar.last));
+    return FollowUpWindow::tr("%1 : %2 partie(s), %3 réussie(s) ; moyenne %4 points, meilleure partie %5 points ; "
                           "niveau %6 à la fin")
         .arg(period, shownCount(bar.rounds), shownCount(bar.passedRounds),
              shownLocale().toString(bar.points, 'f', 1))
@@ -284,8 +284,8 @@ void fillChart(QChart *chart, const QString &name, const History &history, const
     }
 
     const qsizetype rounds = history.rounds.size();
-    QString title = (rounds > 1 ? QCoreApplication::translate("calimbra::followup::FollowUpWindow", "%1 — %2 parties")
-                                 : QCoreApplication::translate("calimbra::followup::FollowUpWindow", "%1 — %2 partie"))
+    QString title = (rounds > 1 ? FollowUpWindow::tr("%1 — %2 parties")
+                                 : FollowUpWindow::tr("%1 — %2 partie"))
                         .arg(name, shownCount(rounds));
     if (bars.grouped())
         title += QStringLiteral(" (") + groupingText(bars) + u')';
@@ -316,7 +316,7 @@ void fillChart(QChart *chart, const QString &name, const History &history, const
     notPassed->append(notPassedValues);
 
     auto *levels = new QLineSeries;
-    levels->setName(QCoreApplication::translate("calimbra::followup::FollowUpWindow", "niveau joué"));
+    levels->setName(FollowUpWindow::tr("niveau joué"));
     levels->setPen(QPen(QColor(0x30, 0x40, 0xa0), 2.5));
     levels->replace(bars.levelLine);
 
@@ -336,8 +336,8 @@ void fillChart(QChart *chart, const QString &name, const History &history, const
     auto *dates = new QCategoryAxis;
     dates->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     dates->setRange(-0.5, double(bars.bars.size()) - 0.5);
-    dates->setTitleText(bars.grouped() ? QCoreApplication::translate("calimbra::followup::FollowUpWindow", "Date du début de la période")
-                                       : QCoreApplication::translate("calimbra::followup::FollowUpWindow", "Date de la partie"));
+    dates->setTitleText(bars.grouped() ? FollowUpWindow::tr("Date du début de la période")
+                                       : FollowUpWindow::tr("Date de la partie"));
     chart->addAxis(dates, Qt::AlignBottom);
     series->attachAxis(dates);
     levels->attachAxis(dates);
@@ -350,7 +350,7 @@ void fillChart(QChart *chart, const QString &name, const History &history, const
 
     auto *levelAxis = new QValueAxis;
     levelAxis->setLabelFormat(QStringLiteral("%d"));
-    levelAxis->setTitleText(QCoreApplication::translate("calimbra::followup::FollowUpWindow", "Niveau"));
+    levelAxis->setTitleText(FollowUpWindow::tr("Niveau"));
     // No axis line: its ticks, right beside the labels, read as minus signs.
     levelAxis->setLineVisible(false);
     levelAxis->setLabelsColor(levels->pen().color());
@@ -678,12 +678,12 @@ bool writeExport(const QString &path, const QByteArray &bytes, QLabel *status, c
     try {
         writeExportFile(path, bytes);
     } catch (const Failure &failure) {
-        status->setText(QCoreApplication::translate("calimbra::followup::FollowUpWindow", "Impossible d'enregistrer %1 dans %2.").arg(what, failure.text()));
+        status->setText(FollowUpWindow::tr("Impossible d'enregistrer %1 dans %2.").arg(what, failure.text()));
         return false;
     }
     QString done = what;
     done[0] = done[0].toUpper();
-    status->setText(QCoreApplication::translate("calimbra::followup::FollowUpWindow", "%1 est enregistré dans « %2 ».").arg(done, path));
+    status->setText(FollowUpWindow::tr("%1 est enregistré dans « %2 ».").arg(done, path));
     return true;
 }
 

@@ -15,6 +15,14 @@
 #include <cstdio>
 #include <mutex>
 
+namespace {
+// The texts of this file, in the language shown (translation context "AudioSpeaker").
+struct AudioSpeakerText
+{
+    Q_DECLARE_TR_FUNCTIONS(AudioSpeaker)
+};
+} // namespace
+
 namespace calimbra::voice {
 
 void reportSilence(const QString &why)
@@ -22,7 +30,7 @@ void reportSilence(const QString &why)
     static std::atomic_bool said = false;
     if (said.exchange(true))
         return;
-    const QString line = QCoreApplication::translate("AudioSpeaker", "calimbra : la voix se tait : %1.\n").arg(why);
+    const QString line = AudioSpeakerText::tr("calimbra : la voix se tait : %1.\n").arg(why);
     std::fputs(line.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
 }
@@ -97,7 +105,7 @@ public:
         std::call_once(filtered, [] { previousHandler = qInstallMessageHandler(withoutPulseAudioWarnings); });
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull()) {
-            reportSilence(QCoreApplication::translate("AudioSpeaker", "aucune sortie audio"));
+            reportSilence(AudioSpeakerText::tr("aucune sortie audio"));
             return;
         }
         m_synthesiser = std::make_unique<Synthesiser>(m_voice.constData());
@@ -111,7 +119,7 @@ public:
         format.setChannelCount(1);
         format.setSampleFormat(QAudioFormat::Int16);
         if (!device.isFormatSupported(format)) {
-            reportSilence(QCoreApplication::translate("AudioSpeaker", "la sortie audio refuse le son de la synthèse"));
+            reportSilence(AudioSpeakerText::tr("la sortie audio refuse le son de la synthèse"));
             m_synthesiser.reset();
             return;
         }

@@ -5,6 +5,14 @@
 
 #include <espeak-ng/speak_lib.h>
 
+namespace {
+// The texts of this file, in the language shown (translation context "Synthesiser").
+struct SynthesiserText
+{
+    Q_DECLARE_TR_FUNCTIONS(Synthesiser)
+};
+} // namespace
+
 namespace calimbra::voice {
 
 namespace {
@@ -48,8 +56,7 @@ Engine &engine()
         // Without DONT_EXIT a missing data folder would end the whole program.
         const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 100, nullptr, espeakINITIALIZE_DONT_EXIT);
         if (rate <= 0) {
-            e.error = QCoreApplication::translate(
-                "Synthesiser", "la synthèse vocale eSpeak NG ne démarre pas (données espeak-ng-data absentes ?)");
+            e.error = SynthesiserText::tr("la synthèse vocale eSpeak NG ne démarre pas (données espeak-ng-data absentes ?)");
             return e;
         }
         espeak_SetSynthCallback(collect);
@@ -82,7 +89,7 @@ Synthesiser::Synthesiser(const char *voice)
 {
     if (m_sampleRate > 0 && !useVoice(engine(), m_voice)) {
         m_sampleRate = 0;
-        m_error = QCoreApplication::translate("Synthesiser", "eSpeak NG n'a pas de voix « %1 »")
+        m_error = SynthesiserText::tr("eSpeak NG n'a pas de voix « %1 »")
                       .arg(QString::fromLatin1(m_voice));
     }
 }

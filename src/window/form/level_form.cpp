@@ -17,7 +17,8 @@ void TForm1::leniveau()
     Label1->setCaption(instructionOf(m_game.activite()));
     reinitialiser();
     Edit1->setEnabled(true);
-    Label6->setCaption(tr("%1, tu es au niveau %2.").arg(m_game.player().joueur, QString::number(m_game.player().niveau)));
+    Label6->setCaption(
+        tr("%1, tu es au niveau %2.").arg(m_game.player().joueur, QString::number(m_game.player().niveau)));
 }
 
 void TForm1::reinitialiser()

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/parts/backdrop.h"
 
-#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QColor>
 #include <QKeyEvent>
@@ -16,7 +15,7 @@ Backdrop::Backdrop(const QColor &colour)
 {
     setObjectName(QStringLiteral("Backdrop"));
     setWindowTitle(QStringLiteral("Calimbra"));
-    setAccessibleName(QCoreApplication::translate("calimbra::display::Backdrop", "Fond de Calimbra"));
+    setAccessibleName(tr("Fond de Calimbra"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);

@@ -31,7 +31,7 @@ using MakeWindow = QDialog *(*)(const char *, qsizetype, QWidget *);
 FollowUpEntry::FollowUpEntry(const Game &game, const FollowUpMenu &menu)
     : QObject(menu.owner), m_game(game), m_owner(menu.owner)
 {
-    m_action = new QAction(QCoreApplication::translate("calimbra::followup::FollowUpEntry", "Suivi des élèves…"), menu.menu);
+    m_action = new QAction(FollowUpEntry::tr("Suivi des élèves…"), menu.menu);
     m_action->setObjectName(QStringLiteral("followUpAction"));
     menu.menu->insertAction(menu.before, m_action);
     connect(menu.menu, &QMenu::aboutToShow, this, [this] { m_action->setEnabled(allowed(m_game)); });

@@ -7,7 +7,6 @@
 #include "core/game/levels.h"
 #include "window/widgets/timage.h"
 
-#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QTimer>
@@ -89,15 +88,17 @@ public:
 QString pointsText(int points)
 {
     if (points == 0)
-        return QCoreApplication::translate("calimbra::ScreenReader", "aucun point");
-    return points == 1 ? QCoreApplication::translate("calimbra::ScreenReader", "1 point") : QCoreApplication::translate("calimbra::ScreenReader", "%1 points").arg(points);
+        return ScreenReader::tr("aucun point");
+    return points == 1 ? ScreenReader::tr("1 point")
+                       : ScreenReader::tr("%1 points").arg(points);
 }
 
 QString ballsText(int balls)
 {
     if (balls == 0)
-        return QCoreApplication::translate("calimbra::ScreenReader", "Aucune boule.");
-    return balls == 1 ? QCoreApplication::translate("calimbra::ScreenReader", "1 boule.") : QCoreApplication::translate("calimbra::ScreenReader", "%1 boules.").arg(balls);
+        return ScreenReader::tr("Aucune boule.");
+    return balls == 1 ? ScreenReader::tr("1 boule.")
+                      : ScreenReader::tr("%1 boules.").arg(balls);
 }
 
 // A caption as one line.
@@ -195,7 +196,7 @@ ScreenReader::ScreenReader(const Game &game, const ScreenReaderWidgets &widgets,
         else if (ticks == ticksPerRound)
             // The round's end comes with its message box, read by the screen
             // reader at once: no key cuts it or closes the box before it is heard.
-            Q_EMIT mustBeHeard(speakingMs(QCoreApplication::translate("calimbra::ScreenReader", "alerte Calimbra. C'est fini pour cette fois. OK bouton.")));
+            Q_EMIT mustBeHeard(speakingMs(tr("alerte Calimbra. C'est fini pour cette fois. OK bouton.")));
         else
             sayTimeLeft();
     });
@@ -239,9 +240,9 @@ ScreenReader::ScreenReader(const Game &game, const ScreenReaderWidgets &widgets,
             return;   // its own message box says it
         m_checked = true;
         if (outcome == Game::Validation::Scored)
-            m_held = QCoreApplication::translate("calimbra::ScreenReader", "C'est juste ! %1.").arg(pointsText(m_game.points()));
+            m_held = tr("C'est juste ! %1.").arg(pointsText(m_game.points()));
         else
-            m_verdict = QCoreApplication::translate("calimbra::ScreenReader", "Ce n'est pas juste.");
+            m_verdict = tr("Ce n'est pas juste.");
         showNames();
         changed();
     });
@@ -250,16 +251,16 @@ ScreenReader::ScreenReader(const Game &game, const ScreenReaderWidgets &widgets,
         // In the learning mode nothing is checked: the verdict is said as it
         // is shown.
         if (m_game.screen() == Game::Screen::Learning && verdict != verdict::none) {
-            m_verdict = verdict == verdict::right ? QCoreApplication::translate("calimbra::ScreenReader", "C'est juste !") : QCoreApplication::translate("calimbra::ScreenReader", "Ce n'est pas juste.");
+            m_verdict = verdict == verdict::right ? tr("C'est juste !") : tr("Ce n'est pas juste.");
             changed();
         }
     });
     connect(&game, &Game::roundEnded, this, [this](bool passed, const QString &, int points) {
         const int level = m_game.player().niveau;
-        m_roundVerdict = passed ? QCoreApplication::translate("calimbra::ScreenReader", "Bravo ! %1. Tu passes au niveau %2.")
+        m_roundVerdict = passed ? tr("Bravo ! %1. Tu passes au niveau %2.")
                                       .arg(pointsText(points))
                                       .arg(level < std::numeric_limits<int>::max() ? level + 1 : level)
-                                : QCoreApplication::translate("calimbra::ScreenReader", "Pas assez de points : %1. Tu restes au niveau %2.")
+                                : tr("Pas assez de points : %1. Tu restes au niveau %2.")
                                       .arg(pointsText(points))
                                       .arg(level);
         changed();

@@ -63,7 +63,8 @@ void ModuleSpeaker::loadingFinished(CreateSpeaker create, const QString &error)
 {
     m_state = State::Done;
     if (!create) {
-        const QString line = tr("calimbra : la voix se tait : le module %1 ne se charge pas (%2).\n").arg(m_path, error);
+        const QString line
+            = tr("calimbra : la voix se tait : le module %1 ne se charge pas (%2).\n").arg(m_path, error);
         std::fputs(line.toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
     } else {

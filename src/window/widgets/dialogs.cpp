@@ -3,11 +3,19 @@
 
 #include "core/common/errors.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+
+namespace {
+// The texts of this file, in the language shown (translation context "Dialogs").
+struct DialogsText
+{
+    Q_DECLARE_TR_FUNCTIONS(Dialogs)
+};
+} // namespace
 
 namespace calimbra::dialogs {
 
@@ -31,7 +39,7 @@ void message(const QString &text)
     }
     QMessageBox box(QMessageBox::Information, QStringLiteral("Calimbra"), shown(text),
                     QMessageBox::NoButton, owner);
-    box.addButton(QCoreApplication::translate("calimbra::dialogs", "OK"), QMessageBox::AcceptRole);
+    box.addButton(DialogsText::tr("OK"), QMessageBox::AcceptRole);
     box.exec();
 }
 
@@ -39,11 +47,11 @@ bool error(const QString &text)
 {
     if (errorHandler)
         return errorHandler(text);
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("calimbra::dialogs", "Calimbra : erreur"), shown(text),
+    QMessageBox box(QMessageBox::Critical, DialogsText::tr("Calimbra : erreur"), shown(text),
                     QMessageBox::NoButton, owner);
-    box.setInformativeText(QCoreApplication::translate("calimbra::dialogs", "Tu peux continuer ou quitter le programme."));
-    QPushButton *goOn = box.addButton(QCoreApplication::translate("calimbra::dialogs", "Continuer"), QMessageBox::AcceptRole);
-    QPushButton *quit = box.addButton(QCoreApplication::translate("calimbra::dialogs", "Quitter"), QMessageBox::DestructiveRole);
+    box.setInformativeText(DialogsText::tr("Tu peux continuer ou quitter le programme."));
+    QPushButton *goOn = box.addButton(DialogsText::tr("Continuer"), QMessageBox::AcceptRole);
+    QPushButton *quit = box.addButton(DialogsText::tr("Quitter"), QMessageBox::DestructiveRole);
     box.setDefaultButton(goOn);
     box.exec();
     return box.clickedButton() == quit;

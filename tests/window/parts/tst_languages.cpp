@@ -174,8 +174,9 @@ QStringList overflows(const TForm1 &form)
             if (wider(edit->text(), edit->width() - 6))
                 found << name + QStringLiteral(": ") + edit->text();
         } else if (const auto *label = qobject_cast<const TLabel *>(w); label && label->autoSize()) {
+            // A few pixels from the panel's edges, as the French texts are.
             const QRect box = label->geometry();
-            if (!label->parentWidget()->rect().contains(box))
+            if (!label->parentWidget()->rect().adjusted(4, 4, -4, -4).contains(box))
                 found << name + QStringLiteral(" leaves its panel: ") + label->caption();
             for (const QWidget *other : label->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
                 if (other != label && other->isVisibleTo(client) && box.intersects(other->geometry())
