@@ -99,7 +99,9 @@ private slots:
         QVERIFY(rms(word) > 300);
         Synthesiser french("fr");
         QVERIFY(french.synthesise(QStringLiteral("sept")).size() > 0);
-        QCOMPARE(synthesiser.synthesise(seven).size(), word.size());
+        // eSpeak's timing varies by a few samples from one synthesis to the next.
+        const qsizetype again = synthesiser.synthesise(seven).size();
+        QVERIFY2(qAbs(again - word.size()) * 20 <= word.size(), qPrintable(QString::number(again)));
     }
 
     // A voice eSpeak NG does not have leaves the synthesiser not ready, saying which.

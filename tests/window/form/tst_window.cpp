@@ -164,7 +164,7 @@ void TestWindow::menuBarHoldsEveryEntry()
         file << a->text();
     QCOMPARE(file, (QStringList{QStringLiteral("Niveau précédent"), QStringLiteral("Niveau suivant"),
                                 QStringLiteral("Changer de joueur"), QStringLiteral("Affichage"),
-                                QStringLiteral("Son"), QStringLiteral("Suivi des élèves…"),
+                                QStringLiteral("Langue"), QStringLiteral("Son"), QStringLiteral("Suivi des élèves…"),
                                 QStringLiteral("Quitter")}));
     // "Affichage": two checkable entries, off at start, and the three sizes,
     // one checked at a time, "Normale" at start.
