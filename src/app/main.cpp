@@ -60,8 +60,9 @@ int main(int argc, char *argv[])
     form.languageMenu()->rememberIn(new QSettings);
     // The voice module is loaded about a second after the first frame (or at
     // the first word, if one comes sooner), while the child looks at the window.
-    auto speaker = std::make_unique<calimbra::voice::ModuleSpeaker>(calimbra::voice::voiceModulePath(),
-                                                                     calimbra::languageRow(language).voice);
+    // The language shown: French when the one chosen has no translation here.
+    auto speaker = std::make_unique<calimbra::voice::ModuleSpeaker>(
+        calimbra::voice::voiceModulePath(), calimbra::languageRow(calimbra::shownLanguage()).voice);
     QTimer::singleShot(1000, speaker.get(), [voice = form.voice(), module = speaker.get()] {
         if (voice->isOn())
             module->load();

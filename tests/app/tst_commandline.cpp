@@ -29,11 +29,15 @@ struct Run
     QString err;
 };
 
-Run runProgram(const QStringList &arguments, const QString &home)
+// The program run with `home` as its home folder; `languages` (LANGUAGE, the
+// system's preferred languages) replaces the tests' French when given.
+Run runProgram(const QStringList &arguments, const QString &home, const QString &languages = {})
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home);
+    if (!languages.isEmpty())
+        environment.insert(QStringLiteral("LANGUAGE"), languages);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
     environment.insert(QStringLiteral("CALIMBRA_BENCH_FIRST_FRAME"), QStringLiteral("1"));
     program.setProcessEnvironment(environment);
@@ -62,6 +66,8 @@ private slots:
     void folderOptionKeepsItsBytes();
     void programPrintsHelpAndErrorsWithTheirStatus_data();
     void programPrintsHelpAndErrorsWithTheirStatus();
+    void helpAndErrorsSpeakTheProgramsLanguage_data();
+    void helpAndErrorsSpeakTheProgramsLanguage();
     void folderThatCannotBeMadeIsNamedAndTheProgramStarts();
     void folderProblemIsShownOnceTheWindowShows();
     void settingsFolderIsTheFolderWrittenWhateverItHolds();
@@ -157,6 +163,43 @@ void TestCommandLine::programPrintsHelpAndErrorsWithTheirStatus()
     QCOMPARE(onStandardError ? run.err : run.out, output);
     QCOMPARE(onStandardError ? run.out : run.err, QString());
     QVERIFY(!QDir(home.filePath(QStringLiteral("Apps_Varnel"))).exists());
+}
+
+// The help and the errors are in the program's language, found beside the
+// program in the build tree: the settings' choice, else the system's first
+// language Calimbra speaks, else French.
+void TestCommandLine::helpAndErrorsSpeakTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("languages");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("begins");
+    QTest::newRow("Italian system") << u"it_IT"_qs << QString() << QStringList{u"--help"_qs} << u"Uso: calimbra [opzioni]\n"_qs;
+    QTest::newRow("Dutch then German") << u"nl:de"_qs << QString() << QStringList{u"-h"_qs}
+                                       << u"Aufruf: calimbra [Optionen]\n"_qs;
+    QTest::newRow("Spanish chosen, German system")
+        << u"de"_qs << u"es"_qs << QStringList{u"--help"_qs} << u"Uso: calimbra [opciones]\n"_qs;
+    QTest::newRow("Dutch only") << u"nl"_qs << QString() << QStringList{u"--help"_qs} << CommandLine::helpText();
+    QTest::newRow("English error") << u"en_GB"_qs << QString() << QStringList{u"--aide"_qs}
+                                   << u"calimbra: unknown option \"--aide\".\nType \"calimbra --help\" to see the options.\n"_qs;
+}
+
+void TestCommandLine::helpAndErrorsSpeakTheProgramsLanguage()
+{
+    QFETCH(QString, languages);
+    QFETCH(QString, setting);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, begins);
+    QTemporaryDir home;
+    if (!setting.isEmpty()) {
+        QVERIFY(QDir().mkpath(home.filePath(u".config/Apps_Varnel"_qs)));
+        QFile conf(home.filePath(u".config/Apps_Varnel/calimbra.conf"_qs));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("[General]\nlanguage=" + setting.toLatin1() + '\n');
+    }
+    const Run run = runProgram(arguments, home.path(), languages);
+    const QString said = run.status == 0 ? run.out : run.err;
+    QVERIFY2(said.startsWith(begins), qPrintable(said));
 }
 
 // A folder that cannot be made is named once on standard error (and in a

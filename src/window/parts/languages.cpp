@@ -67,17 +67,22 @@ Language chosenLanguage(const QSettings &settings, const QStringList &preferred)
 
 bool installLanguage(QCoreApplication *app, Language language)
 {
-    setShownLanguage(language);
     bool whole = true;
     // French is the source: its texts are in the program, and its dates and
-    // numbers keep the conventions they always had.
+    // numbers keep the conventions they always had. Without its translation
+    // a language is not shown at all: French texts with another language's
+    // voice and dates would serve nobody.
     if (language != Language::French) {
-        QLocale::setDefault(QLocale(languageRow(language).locale));
         auto *calimbra = new QTranslator(app);
         whole = loadCalimbra(calimbra, language) && app->installTranslator(calimbra);
-        if (!whole)
+        if (!whole) {
             delete calimbra;
+            language = Language::French;
+        }
     }
+    setShownLanguage(language);
+    if (language != Language::French)
+        QLocale::setDefault(QLocale(languageRow(language).locale));
     // Qt's own texts (the edit fields' context menu, standard buttons).
     // English is their source: its file is there but empty.
     auto *qt = new QTranslator(app);

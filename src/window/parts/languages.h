@@ -33,7 +33,8 @@ Language chosenLanguage(const QSettings &settings, const QStringList &preferred 
 // the default locale (dates and numbers; left as it is for French), Calimbra's
 // texts (none to load for French, the source) and Qt's own (standard buttons, the edit fields' menu,
 // the file dialog), installed in `app`. False when a translation file is
-// missing or unreadable: the texts it lacks stay in French.
+// missing or unreadable: without Calimbra's, French is shown instead, whole
+// (texts, voice, dates); without Qt's, Qt's own texts stay in English.
 bool installLanguage(QCoreApplication *app, Language language);
 
 // The "Langue" submenu of "Fichier": one checkable entry per language, each

@@ -33,6 +33,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
@@ -242,6 +243,7 @@ private slots:
     void theVoiceSaysTheNumberWordsOfTheLanguage_data();
     void theVoiceSaysTheNumberWordsOfTheLanguage();
     void theModuleSpeakerAsksForTheLanguagesVoice();
+    void aLanguageWithoutItsTranslationIsShownInFrench();
     void theLanguageComesFromTheSettingsThenTheSystem_data();
     void theLanguageComesFromTheSettingsThenTheSystem();
     void theLanguageMenuRemembersTheChoiceForTheNextStart();
@@ -449,6 +451,28 @@ void TestLanguages::theModuleSpeakerAsksForTheLanguagesVoice()
     QCOMPARE(log()->voices.mid(log()->voices.size() - 5),
              (QStringList{QStringLiteral("fr"), QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("de"),
                           QStringLiteral("it")}));
+}
+
+// A language whose translation file is missing or unreadable is not shown
+// half: the window, the voice's words and the language's conventions are
+// French, and the failure is told to the caller.
+void TestLanguages::aLanguageWithoutItsTranslationIsShownInFrench()
+{
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    setTranslationsFolder(empty.path());
+    show(Language::French);
+    QVERIFY(!installLanguage(qApp, Language::German));
+    QCOMPARE(shownLanguage(), Language::French);
+    QCOMPARE(speech::numberWord(7), QStringLiteral("sept"));
+    TForm1 form;
+    QCOMPARE(ui(form).BitBtn1->text(), QStringLiteral("Jouer"));
+    QVERIFY(form.languageMenu()->entry(Language::French)->isChecked());
+    // A damaged file is refused the same way.
+    playerfiles::writeBytes(empty.filePath(QStringLiteral("calimbra_de.qm")), "not a translation");
+    QVERIFY(!installLanguage(qApp, Language::German));
+    QCOMPARE(shownLanguage(), Language::French);
+    setTranslationsFolder(QStringLiteral(CALIMBRA_TRANSLATIONS_DIR));
 }
 
 // The remembered choice first, then the system's preferred languages, then
