@@ -34,6 +34,8 @@
 // a real player's file. Run it offscreen (QT_QPA_PLATFORM=offscreen), except
 // "paint".
 
+#include "common/formcontrols.h"
+#include "common/roundsteps.h"
 #include "app/application.h"
 #include "modules/followup/followupwindow.h"
 #include "common/dialogrecorder.h"
@@ -141,7 +143,7 @@ void writeRaw(const QByteArray &path, const QByteArray &bytes, bool sync)
 void choosePlayer(TForm1 &form, int level)
 {
     writeFileSafely(playerFilePath(QStringLiteral("Bench")), newPlayerFile(QString::number(level)));
-    form.ComboBox1->setEditText(QStringLiteral("Bench"));
+    ui(form).ComboBox1->setEditText(QStringLiteral("Bench"));
     form.chargeinfos();
 }
 
@@ -162,7 +164,7 @@ void benchFiles()
         const int reps = results >= 100000 ? 15 : 41;
         const QByteArray bytes = playerFileOf(results);
         writeRaw(nativePath, bytes, false);
-        form.ComboBox1->setEditText(QStringLiteral("Bench"));
+        ui(form).ComboBox1->setEditText(QStringLiteral("Bench"));
 
         // Loading: chargeinfos with the list filled, against reading the
         // same bytes and splitting them into lines.
@@ -181,11 +183,11 @@ void benchFiles()
             }));
             load.push_back(elapsedMs([&] { form.chargeinfos(); }));
             shown.push_back(load.back() + elapsedMs([&] {
-                form.ListBox1->repaint();
+                ui(form).ListBox1->repaint();
                 settle();
             }));
         }
-        if (!form.game().player.charge || form.ListBox1->count() != results + 3 || form.game().player.niveau != 5) {
+        if (!form.game().player().charge || ui(form).ListBox1->count() != results + 3 || form.game().player().niveau != 5) {
             std::fprintf(stderr, "load of %d results went wrong\n", results);
             std::exit(1);
         }
@@ -196,20 +198,23 @@ void benchFiles()
         // enregistrer as a whole, which also shows the list again.
         std::vector<double> save, rawSave, saveShown;
         const QString line = resultLine(QDate(2026, 3, 14), 5, 0, 7, 12);
-        Player &player = form.game().player;
         for (int i = 0; i < reps; ++i) {
+            Player player = form.game().player();   // the record as the window holds it, saved on its own
             const QByteArray saved = savedPlayerFile(player.niveau, player.lineBytes, line);
             rawSave.push_back(elapsedMs([&] { writeRaw(rawCopy, saved, true); }));
             save.push_back(elapsedMs([&] {
                 writeFileSafely(path, player.savedFile(line));
                 player.saved(line);
             }));
-            form.game().points = 12;
-            form.game().dejaEnregistre = 0;
+            // A round of 12 points, then its save as the end of the round makes it.
+            form.jouer();
+            form.commenceClick();
+            ui(form).Timer2->stop();
+            roundsteps::scorePoints(form, 12);
             saveShown.push_back(elapsedMs([&] { form.enregistrer("Bench", line); }));
             settle();
         }
-        if (!dialogs.errors.isEmpty() || form.ListBox1->count() != results + 3 + 2 * reps) {
+        if (!dialogs.errors.isEmpty() || ui(form).ListBox1->count() != results + 3 + 2 * reps) {
             std::fprintf(stderr, "save of %d results went wrong\n", results);
             std::exit(1);
         }
@@ -296,8 +301,8 @@ void benchRoster()
         times.push_back(elapsedMs([&] { form.Toutdebut(); }));
         settle();
     }
-    if (form.ComboBox1->count() != players) {
-        std::fprintf(stderr, "the roster holds %d names\n", form.ComboBox1->count());
+    if (ui(form).ComboBox1->count() != players) {
+        std::fprintf(stderr, "the roster holds %d names\n", ui(form).ComboBox1->count());
         std::exit(1);
     }
     figure("roster10k_ms", median(times), 2);
@@ -329,7 +334,7 @@ double clickMicroseconds(TForm1 &form)
 {
     std::vector<double> times;
     for (int i = 0; i < 2000; ++i) {
-        TImage *ball = form.ball(1 + i % 10);
+        TImage *ball = ui(form).ball(1 + i % 10);
         const QString mark = ball->hint();
         BallClick click(form, ball);
         times.push_back(1000.0 * elapsedMs([&] {
@@ -356,10 +361,10 @@ double keyMicroseconds(TForm1 &form)
         QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + digit, Qt::NoModifier, text);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_0 + digit, Qt::NoModifier, text);
         times.push_back(1000.0 * elapsedMs([&] {
-            QCoreApplication::sendEvent(form.Edit1, &press);
-            QCoreApplication::sendEvent(form.Edit1, &release);
+            QCoreApplication::sendEvent(ui(form).Edit1, &press);
+            QCoreApplication::sendEvent(ui(form).Edit1, &release);
         }));
-        form.Edit1->clear();
+        ui(form).Edit1->clear();
         settle();
     }
     return median(times);
@@ -370,7 +375,7 @@ void benchInput()
     DialogRecorder dialogs;
     TForm1 form;
     // The voice as the program has it: every right answer is said.
-    form.voice->setSpeaker(std::make_unique<voice::AudioSpeaker>());
+    form.voice()->setSpeaker(std::make_unique<voice::AudioSpeaker>());
     form.show();
     settle();
 
@@ -378,9 +383,9 @@ void benchInput()
     choosePlayer(form, 2);
     form.BitBtn1Click();
     form.commenceClick();
-    form.Timer2->stop();
+    ui(form).Timer2->stop();
     settle();
-    if (form.game().activite != u"representer" || !form.game().boulesMobiles) {
+    if (form.game().activite() != Activity::Representer || !form.game().boulesMobiles()) {
         std::fprintf(stderr, "level 2 is not a \"representer\" exercise\n");
         std::exit(1);
     }
@@ -391,13 +396,13 @@ void benchInput()
     choosePlayer(form, 1);
     form.BitBtn1Click();
     form.commenceClick();
-    form.Timer2->stop();
+    ui(form).Timer2->stop();
     settle();
     const double key = keyMicroseconds(form);
     QKeyEvent last(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
-    QCoreApplication::sendEvent(form.Edit1, &last);
-    if (form.Edit1->text() != u"7" || !dialogs.errors.isEmpty()) {
-        std::fprintf(stderr, "typing in Edit1 went wrong: \"%s\"\n", qPrintable(form.Edit1->text()));
+    QCoreApplication::sendEvent(ui(form).Edit1, &last);
+    if (ui(form).Edit1->text() != u"7" || !dialogs.errors.isEmpty()) {
+        std::fprintf(stderr, "typing in Edit1 went wrong: \"%s\"\n", qPrintable(ui(form).Edit1->text()));
         std::exit(1);
     }
     figure("click_us", click, 1);
@@ -495,7 +500,7 @@ void benchPaint(bool slow)
     choosePlayer(form, 2);
     form.BitBtn1Click();
     form.commenceClick();
-    form.Timer2->stop();
+    ui(form).Timer2->stop();
 
     // Beside the program's window, out of the way of its balls.
     QWidget bare;
@@ -509,13 +514,13 @@ void benchPaint(bool slow)
         settle();
         QGuiApplication::sync();
     }
-    if (form.game().activite != u"representer" || !form.game().boulesMobiles) {
+    if (form.game().activite() != Activity::Representer || !form.game().boulesMobiles()) {
         std::fprintf(stderr, "level 2 is not a \"representer\" exercise\n");
         std::exit(1);
     }
     PaintCounter counter;
     for (int i = 1; i <= 10; ++i)
-        form.ball(i)->installEventFilter(&counter);
+        ui(form).ball(i)->installEventFilter(&counter);
     bareBall->installEventFilter(&counter);
 
     const int pairs = 10, block = slow ? 50 : 100;
@@ -524,7 +529,7 @@ void benchPaint(bool slow)
     const auto programBlock = [&] {
         std::vector<double> times;
         for (int k = 0; k < block; ++k, ++clicks) {
-            TImage *ball = form.ball(1 + clicks % 10);
+            TImage *ball = ui(form).ball(1 + clicks % 10);
             counter.paints = 0;
             const QString mark = ball->hint();
             times.push_back(clickPaintMicroseconds(&form, ball));
@@ -601,7 +606,7 @@ void benchClock()
         std::fprintf(stderr, "error: %s\n", qPrintable(text));
         return true;
     });
-    if (form.Timer2->interval() != 500) {
+    if (ui(form).Timer2->interval() != 500) {
         std::fprintf(stderr, "level 1 does not tick at 500 ms\n");
         std::exit(1);
     }
@@ -610,8 +615,8 @@ void benchClock()
     loop.exec();
     dialogs::setMessageHandler({});
     dialogs::setErrorHandler({});
-    if (form.game().compteurTemps != 100 || endNs < 0) {
-        std::fprintf(stderr, "the round ended after %d ticks\n", form.game().compteurTemps);
+    if (form.game().compteurTemps() != 100 || endNs < 0) {
+        std::fprintf(stderr, "the round ended after %d ticks\n", form.game().compteurTemps());
         std::exit(1);
     }
     const double ms = double(endNs) / 1e6;
@@ -651,7 +656,7 @@ double speakLatencyMs(TForm1 &form, const std::atomic<qint64> &heard, int runs)
         settle();
         const qint64 before = heard.load();
         const qint64 t0 = steadyNs();
-        form.Edit1->setText(QString::number(form.game().nombre));
+        ui(form).Edit1->setText(QString::number(form.game().nombre()));
         QElapsedTimer waited;
         waited.start();
         while (heard.load() == before && waited.elapsed() < 5000)
@@ -678,20 +683,20 @@ void benchVoice()
     choosePlayer(form, 1);
     form.BitBtn1Click();
     form.commenceClick();
-    form.Timer2->stop();
+    ui(form).Timer2->stop();
     std::atomic<qint64> heard = 0;
     std::atomic_bool prepared = false;
     const auto hear = [&heard](qsizetype) { heard = steadyNs(); };
 
     auto *cold = new voice::AudioSpeaker;
     cold->setFirstSampleHook(hear);
-    form.voice->setSpeaker(std::make_unique<ColdSpeaker>(cold));
+    form.voice()->setSpeaker(std::make_unique<ColdSpeaker>(cold));
     const double coldMs = speakLatencyMs(form, heard, 15);
 
     auto warm = std::make_unique<voice::AudioSpeaker>();
     warm->setFirstSampleHook(hear);
     warm->setPreparedHook([&prepared] { prepared = true; });
-    form.voice->setSpeaker(std::move(warm));
+    form.voice()->setSpeaker(std::move(warm));
     QElapsedTimer waited;
     waited.start();
     while (!prepared && waited.elapsed() < 30000)

@@ -47,17 +47,17 @@ int main(int argc, char *argv[])
     TForm1 form;
     SessionEnd sessionEnd(&form);   // log-out, shutdown, kill: saved as a close saves
     calimbra::reportFirstFrameIfAsked(&form);
-    form.display->rememberIn(new QSettings);
-    form.voice->rememberIn(new QSettings);
+    form.display()->rememberIn(new QSettings);
+    form.voice()->rememberIn(new QSettings);
     // The voice module is loaded about a second after the first frame (or at
     // the first word, if one comes sooner), while the child looks at the window.
     auto speaker = std::make_unique<calimbra::voice::ModuleSpeaker>(calimbra::voice::voiceModulePath());
-    QTimer::singleShot(1000, speaker.get(), [voice = form.voice, module = speaker.get()] {
+    QTimer::singleShot(1000, speaker.get(), [voice = form.voice(), module = speaker.get()] {
         if (voice->isOn())
             module->load();
     });
-    form.voice->setSpeaker(std::move(speaker));
-    form.display->showWindow();
+    form.voice()->setSpeaker(std::move(speaker));
+    form.display()->showWindow();
     calimbra::reportDataFolderProblem(&form);
     return app.exec();
 }

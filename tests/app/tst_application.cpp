@@ -2,6 +2,7 @@
 // The application object itself: it needs a process of its own, since a
 // process holds one application.
 
+#include "common/formcontrols.h"
 #include "app/application.h"
 
 #include "common/dialogrecorder.h"
@@ -103,7 +104,7 @@ void TestApplication::failureInARunningEventLoopReachesTheErrorDialog()
         playerfiles::freshDataFolder();
         QVERIFY(QDir(calimbra::dataFolder()).mkdir(QStringLiteral("Classe")));
         form = std::make_unique<TForm1>();
-        QLineEdit *const field = form->ComboBox1->lineEdit();
+        QLineEdit *const field = ui(*form).ComboBox1->lineEdit();
         QMetaObject::invokeMethod(field, [field] {
             field->setText(QStringLiteral("Classe"));
             emit field->textEdited(field->text());

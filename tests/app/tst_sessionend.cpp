@@ -5,8 +5,10 @@
 // program's session-end watcher and its own event loop; this process sends
 // it the real signal.
 
+#include "common/formcontrols.h"
 #include "app/sessionend.h"
 #include "common/dialogrecorder.h"
+#include "common/roundsteps.h"
 #include "core/players/paths.h"
 #include "core/players/playerfile.h"
 #include "window/widgets/controls.h"
@@ -60,12 +62,12 @@ void TestSessionEnd::signalDuringARoundSavesItOnceAndEnds()
         TForm1 form;
         SessionEnd sessionEnd(&form);
         form.show();
-        form.ComboBox1->setEditText(QStringLiteral("Léa"));
+        ui(form).ComboBox1->setEditText(QStringLiteral("Léa"));
         form.guarded([&] { form.ComboBox1Change(); });
-        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
-        QTest::mouseClick(form.commence, Qt::LeftButton);
-        QVERIFY(form.Timer2->isActive());
-        form.game().points = 3;
+        QTest::mouseClick(ui(form).BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui(form).commence, Qt::LeftButton);
+        QVERIFY(ui(form).Timer2->isActive());
+        roundsteps::scorePoints(form, 3);
         // The parent signals once it reads this; the event loop is running by then.
         QTimer::singleShot(0, [] {
             std::puts(readyLine);
@@ -73,7 +75,7 @@ void TestSessionEnd::signalDuringARoundSavesItOnceAndEnds()
         });
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(form.isHidden());
-        QCOMPARE(form.game().points, 0);
+        QCOMPARE(form.game().points(), 0);
         QCOMPARE(dialogs.errors, QStringList{});
         return;
     }

@@ -2,8 +2,10 @@
 // Start-up and the menu commands outside the round; what a screen reader is
 // told of the abacus; Qt's own texts in French.
 
+#include "common/formcontrols.h"
 #include "app/application.h"
 #include "common/dialogrecorder.h"
+#include "common/gamesteps.h"
 #include "window/widgets/controls.h"
 #include "window/widgets/timage.h"
 #include "window/form/tform1.h"
@@ -59,35 +61,37 @@ void TestStartup::informationChangesNothing()
     form.MenuItem1Click();
     QCOMPARE(form.windowTitle(), title);
     QVERIFY(dialogs.messages.isEmpty());
-    QVERIFY(!form.Entree->isHidden());
+    QVERIFY(!ui(form).Entree->isHidden());
 }
 
 void TestStartup::ballsTellTheirNumberAndState()
 {
     TForm1 form;
-    QCOMPARE(form.Image4->accessibleName(), QStringLiteral("Boule 4, inactive"));
-    QCOMPARE(form.Image10->accessibleName(), QStringLiteral("Boule 10, inactive"));
-    form.Entree->hide();
-    form.game().boulesMobiles = true;
-    form.Image4->clicked();
-    QCOMPARE(form.Image1->accessibleName(), QStringLiteral("Boule 1, active"));
-    QCOMPARE(form.Image4->accessibleName(), QStringLiteral("Boule 4, active"));
-    QCOMPARE(form.Image5->accessibleName(), QStringLiteral("Boule 5, inactive"));
-    form.game().abacus.typeBoulier = 3;
-    form.PositionInitialeBoulier();
-    QCOMPARE(form.Quinte1->accessibleName(), QStringLiteral("Pièce de cinq boules, inactive"));
-    form.Quinte1->clicked();
-    QCOMPARE(form.Quinte1->accessibleName(), QStringLiteral("Pièce de cinq boules, active"));
+    QCOMPARE(ui(form).Image4->accessibleName(), QStringLiteral("Boule 4, inactive"));
+    QCOMPARE(ui(form).Image10->accessibleName(), QStringLiteral("Boule 10, inactive"));
+    form.Button11Click();   // the learning mode, where the balls move in "Représenter"
+    form.Button8Click();
+    ui(form).Image4->clicked();
+    QCOMPARE(ui(form).Image1->accessibleName(), QStringLiteral("Boule 1, active"));
+    QCOMPARE(ui(form).Image4->accessibleName(), QStringLiteral("Boule 4, active"));
+    QCOMPARE(ui(form).Image5->accessibleName(), QStringLiteral("Boule 5, inactive"));
+    form.Button6Click();    // "boulier 3"
+    QCOMPARE(ui(form).Quinte1->accessibleName(), QStringLiteral("Pièce de cinq boules, inactive"));
+    ui(form).Quinte1->clicked();
+    QCOMPARE(ui(form).Quinte1->accessibleName(), QStringLiteral("Pièce de cinq boules, active"));
 }
 
 void TestStartup::verdictFrameTellsItsVerdict()
 {
     TForm1 form;
-    QVERIFY(form.Shape1->accessibleName().endsWith(QStringLiteral("pas encore jugée")));
-    form.Shape1->setBrushColor(QColor(0x00, 0xFF, 0x00));
-    QVERIFY(form.Shape1->accessibleName().endsWith(QStringLiteral("juste")));
-    form.Shape1->setBrushColor(QColor(0xFF, 0x78, 0x00));
-    QVERIFY(form.Shape1->accessibleName().endsWith(QStringLiteral("fausse")));
+    QVERIFY(ui(form).Shape1->accessibleName().endsWith(QStringLiteral("pas encore jugée")));
+    gamesteps::openUntil(form.game(), calimbra::Activity::Lire, 0, 10, 7);
+    form.game().judgeTyped(QStringLiteral("7"));
+    QVERIFY(ui(form).Shape1->accessibleName().endsWith(QStringLiteral("juste")));
+    form.game().judgeTyped(QStringLiteral("8"));
+    QVERIFY(ui(form).Shape1->accessibleName().endsWith(QStringLiteral("fausse")));
+    form.game().openExercise(calimbra::Activity::Lire, 0, 10);
+    QVERIFY(ui(form).Shape1->accessibleName().endsWith(QStringLiteral("pas encore jugée")));
 }
 
 void TestStartup::qtTextsAreFrench()

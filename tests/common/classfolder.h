@@ -6,6 +6,7 @@
 
 #include "core/players/paths.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -22,8 +23,8 @@ inline void writeFile(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// Adam (level 5, no round), Hugo (a bad level line), Zoé (3 rounds, one line
-// hand-edited), in a fresh data folder.
+// Adam (level 5, no round), Hugo (a bad level line, 2 rounds), Zoé (3
+// rounds, one line hand-edited), in a fresh data folder.
 inline void makeClass()
 {
     const QString folder = calimbra::dataFolder();
@@ -34,8 +35,25 @@ inline void makeClass()
                                               "15-12-26 -> Niveau 2. Nombres 0 à 5 : 6 point(s).\n"
                                               "une ligne écrite à la main\n"
                                               "16-12-26 -> Niveau 2. Nombres 0 à 5 : 10 point(s).\n");
-    writeFile(folder + QStringLiteral("Hugo"), "Ton niveau :\ntrois\nTes résultats :\n");
+    writeFile(folder + QStringLiteral("Hugo"), "Ton niveau :\ntrois\nTes résultats :\n"
+                                               "13-12-26 -> Niveau 2. Nombres 0 à 5 : 11 point(s).\n"
+                                               "14-12-26 -> Niveau 3. Nombres 0 à 5 : 4 point(s).\n");
     writeFile(folder + QStringLiteral("Adam"), "Ton niveau :\n5\nTes résultats :\n");
+}
+
+// A player file of level `level` and `rounds` result lines, 5 rounds a day
+// from 1 September 2026, the level played rising every 20 rounds, points
+// going round 0 to 14.
+inline QByteArray playerFile(int level, int rounds)
+{
+    QByteArray bytes = "Ton niveau :\n" + QByteArray::number(level) + "\nTes résultats :\n";
+    for (int i = 0; i < rounds; ++i)
+        bytes += QStringLiteral("%1 -> Niveau %2. Nombres 0 à 5 : %3 point(s).\n")
+                     .arg(QDate(2026, 9, 1).addDays(i / 5).toString(QStringLiteral("d-M-yy")))
+                     .arg(1 + i / 20)
+                     .arg(1 + i % 15)
+                     .toUtf8();
+    return bytes;
 }
 
 // One line per entry of the folder (hidden ones included): name, bytes,

@@ -4,6 +4,7 @@
 // never satisfy, and the rules of "lire2".
 
 #include "core/abacus/geometry.h"
+#include "core/abacus/kinds.h"
 #include "core/exercises/draw.h"
 #include "core/common/errors.h"
 
@@ -53,8 +54,8 @@ void TestDraw::drawsStayInRangeAndNeverRepeat_data()
     QTest::newRow("lire 4..8: 5 to 8") << 5 << 8 << qint64(0);
     QTest::newRow("lire 0..5: never 0, 5 can come") << 1 << 5 << qint64(3);
     QTest::newRow("lire 0..10") << 1 << 10 << qint64(1234);
-    QTest::newRow("lire2 kind 3, max 9: 6 to 9") << lire2Lowest(3) << 9 << qint64(77);
-    QTest::newRow("lire2 kind 2, max 5") << lire2Lowest(2) << 5 << qint64(5);
+    QTest::newRow("lire2 kind 3, max 9: 6 to 9") << abacus::kindOf(3).splitLowest << 9 << qint64(77);
+    QTest::newRow("lire2 kind 2, max 5") << abacus::kindOf(2).splitLowest << 5 << qint64(5);
     QTest::newRow("largest accepted max") << 1 << 11 << qint64(11);
     QTest::newRow("two values only") << 9 << 10 << qint64(0);
     QTest::newRow("tops near its limit") << 1 << 10 << std::numeric_limits<qint64>::max();
@@ -209,7 +210,13 @@ void TestDraw::lire2BoundAndSplitFollowTheKind()
     QFETCH(int, n);
     QFETCH(int, left);
     QFETCH(int, right);
-    QCOMPARE(lire2Lowest(kind), kind == 3 ? 6 : 2);
+    // The smallest number a kind shows split has balls on both sides; one
+    // less would leave a side empty.
+    const int lowest = abacus::kindOf(kind).splitLowest;
+    const abacus::Split least = abacus::lire2Split(kind, lowest);
+    QVERIFY(least.left > 0 && least.right > 0);
+    const abacus::Split below = abacus::lire2Split(kind, lowest - 1);
+    QVERIFY(below.left == 0 || below.right == 0);
     const abacus::Split split = abacus::lire2Split(kind, n);
     QCOMPARE(split.left, left);
     QCOMPARE(split.right, right);

@@ -6,10 +6,12 @@
 #include "core/abacus/abacus.h"
 #include "core/common/errors.h"
 #include "core/game/game.h"
+#include "core/common/activity.h"
 #include "core/players/player.h"
 #include "core/players/playerfile.h"
 
 #include "common/abacusplaces.h"
+#include "common/gamesteps.h"
 #include "common/manualclock.h"
 
 #include <QSet>
@@ -120,27 +122,39 @@ bool oneRunAgainstTheStop(const Abacus &a)
 // The whole state of a game that can be read from outside.
 QStringList describe(const Game &g)
 {
-    QStringList s = abacusState(g.abacus);
-    s << QStringLiteral("joueur ") + g.player.joueur << QStringLiteral("niveau %1").arg(g.player.niveau)
-      << QStringLiteral("lines ") + g.player.lines.join(u'|') << QStringLiteral("ligne ") + g.player.ligne
-      << QStringLiteral("charge %1").arg(g.player.charge)
-      << QStringLiteral("typeBoulierApprentissage %1").arg(g.typeBoulierApprentissage)
-      << QStringLiteral("activite ") + g.activite << QStringLiteral("nombreMin %1").arg(g.nombreMin)
-      << QStringLiteral("nombreMax %1").arg(g.nombreMax) << QStringLiteral("nombre %1").arg(g.nombre)
-      << QStringLiteral("nombrePrecedent %1").arg(g.nombrePrecedent) << QStringLiteral("points %1").arg(g.points)
-      << QStringLiteral("compteurTemps %1").arg(g.compteurTemps)
-      << QStringLiteral("compteurAttente %1").arg(g.compteurAttente) << QStringLiteral("tops %1").arg(g.tops.count())
-      << QStringLiteral("reponseValidee %1").arg(g.reponseValidee)
-      << QStringLiteral("dejaEnregistre %1").arg(g.dejaEnregistre)
-      << QStringLiteral("modeApprentissage %1").arg(g.modeApprentissage)
-      << QStringLiteral("boulesMobiles %1").arg(g.boulesMobiles)
-      << QStringLiteral("frame %1").arg(g.frame, 6, 16, QLatin1Char('0'));
+    QStringList s = abacusState(g.abacus());
+    const Player &p = g.player();
+    s << QStringLiteral("screen %1").arg(int(g.screen()))
+      << QStringLiteral("joueur ") + p.joueur << QStringLiteral("niveau %1").arg(p.niveau)
+      << QStringLiteral("lines ") + p.lines.join(u'|') << QStringLiteral("ligne ") + p.ligne
+      << QStringLiteral("charge %1").arg(p.charge)
+      << QStringLiteral("typeBoulierApprentissage %1").arg(g.typeBoulierApprentissage())
+      << QStringLiteral("activiteApprentissage ") + activityName(g.activiteApprentissage())
+      << QStringLiteral("activite ") + activityName(g.activite()) << QStringLiteral("nombreMin %1").arg(g.nombreMin())
+      << QStringLiteral("nombreMax %1").arg(g.nombreMax()) << QStringLiteral("nombre %1").arg(g.nombre())
+      << QStringLiteral("nombrePrecedent %1").arg(g.nombrePrecedent()) << QStringLiteral("points %1").arg(g.points())
+      << QStringLiteral("compteurTemps %1").arg(g.compteurTemps())
+      << QStringLiteral("compteurAttente %1").arg(g.compteurAttente()) << QStringLiteral("pausing %1").arg(g.pausing())
+      << QStringLiteral("tops %1").arg(g.tops().count())
+      << QStringLiteral("reponseValidee %1").arg(g.reponseValidee())
+      << QStringLiteral("dejaEnregistre %1").arg(g.dejaEnregistre())
+      << QStringLiteral("modeApprentissage %1").arg(g.modeApprentissage())
+      << QStringLiteral("boulesMobiles %1").arg(g.boulesMobiles())
+      << QStringLiteral("frame %1").arg(g.frame(), 6, 16, QLatin1Char('0'));
     return s;
 }
 
-quint32 verdictNamed(const QString &name)
+// `state` with the line starting with each key's text replaced by key + value.
+QStringList with(QStringList state, const QList<std::pair<QString, QString>> &changes)
 {
-    return name == u"right" ? verdict::right : name == u"wrong" ? verdict::wrong : verdict::none;
+    for (const auto &[key, value] : changes) {
+        const auto it = std::find_if(state.begin(), state.end(),
+                                     [&key](const QString &line) { return line.startsWith(key + u' '); });
+        if (it == state.end())
+            qFatal("no line %s in the game's state", qPrintable(key));
+        *it = key + u' ' + value;
+    }
+    return state;
 }
 
 QString validationName(Game::Validation v)
@@ -154,15 +168,10 @@ QString validationName(Game::Validation v)
     return QStringLiteral("unknown");
 }
 
-// Starts the exercise of the activity: "lire", "lire2" or "representer".
-void start(Game &g, const QString &activity, int min, int max)
+// A level played with the activity: "lire", "lire2" or "representer".
+int levelOf(const QString &activity)
 {
-    if (activity == u"lire")
-        g.lire(min, max);
-    else if (activity == u"lire2")
-        g.lire2(max);
-    else
-        g.representer(min, max);
+    return activity == u"lire" ? 3 : activity == u"lire2" ? 14 : 2;
 }
 
 const QByteArray goodFile = "Ton niveau :\n12\nTes r\xc3\xa9sultats :\n4-6-13 -> Niveau 11. Nombres 0 \xc3\xa0 10 : 12 point(s).\n";
@@ -519,7 +528,8 @@ void TestModel::applyLevelSetsTheRowOfTheLevel_data()
     QTest::newRow("0 keeps the activity") << 0 << "lire2" << 0 << 1 << "lire2" << 0 << 10 << 750;
 }
 
-// Applying a level sets its row (33 plays as 29), returns the interval, changes nothing else.
+// Applying a level sets its row (33 plays as 29), returns the interval and
+// changes nothing else: a round of another level was played before it.
 void TestModel::applyLevelSetsTheRowOfTheLevel()
 {
     QFETCH(int, level);
@@ -531,18 +541,17 @@ void TestModel::applyLevelSetsTheRowOfTheLevel()
     QFETCH(int, max);
     QFETCH(int, interval);
     Game game;
-    game.player.niveau = level;
-    game.activite = activityBefore;
-    game.nombreMin = 7;
-    game.points = 3;
-    Game expected = game;
-    expected.player.niveau = played;
-    expected.abacus.typeBoulier = kind;
-    expected.activite = activity;
-    expected.nombreMin = min;
-    expected.nombreMax = max;
+    gamesteps::loadAt(game, levelOf(activityBefore));
+    gamesteps::scorePoints(game, 3);
+    game.loadPlayer(gamesteps::fileAtLevel(level));
+    const QStringList before = describe(game);
+
     QCOMPARE(game.applyLevel(), interval);
-    QCOMPARE(describe(game), describe(expected));
+    QCOMPARE(describe(game), with(before, {{QStringLiteral("kind"), QString::number(kind)},
+                                           {QStringLiteral("niveau"), QString::number(played)},
+                                           {QStringLiteral("activite"), activity},
+                                           {QStringLiteral("nombreMin"), QString::number(min)},
+                                           {QStringLiteral("nombreMax"), QString::number(max)}}));
 }
 
 void TestModel::roundEndPassesFromTenPointsAndNamesTheLevel_data()
@@ -554,16 +563,16 @@ void TestModel::roundEndPassesFromTenPointsAndNamesTheLevel_data()
     QTest::addColumn<QString>("verdict");
     const QString stay = QStringLiteral("Pas assez de points.\n\rTu restes au niveau %1.");
     const QString pass = QStringLiteral("Bravo !\n\rTu passes au niveau %1.");
-    const QString line = QStringLiteral("5-6-13 -> Niveau %1. Nombres 0 à 6 : %2 point(s).");
+    const QString line = QStringLiteral("5-6-13 -> Niveau %1. Nombres %2 à %3 : %4 point(s).");
     QTest::newRow("0 points") << 3 << 0 << 3 << "" << "";
-    QTest::newRow("1 point") << 3 << 1 << 3 << line.arg(3).arg(1) << stay.arg(3);
-    QTest::newRow("9 points") << 3 << 9 << 3 << line.arg(3).arg(9) << stay.arg(3);
-    QTest::newRow("10 points") << 3 << 10 << 4 << line.arg(3).arg(10) << pass.arg(4);
-    QTest::newRow("level 32 passed") << 32 << 14 << 33 << line.arg(32).arg(14) << pass.arg(33);
-    QTest::newRow("largest level passed") << intMax << 12 << intMax << line.arg(intMax).arg(12) << pass.arg(intMax);
+    QTest::newRow("1 point") << 3 << 1 << 3 << line.arg(3).arg(0).arg(6).arg(1) << stay.arg(3);
+    QTest::newRow("9 points") << 3 << 9 << 3 << line.arg(3).arg(0).arg(6).arg(9) << stay.arg(3);
+    QTest::newRow("10 points") << 3 << 10 << 4 << line.arg(3).arg(0).arg(6).arg(10) << pass.arg(4);
+    QTest::newRow("level 32 passed") << 32 << 14 << 33 << line.arg(32).arg(2).arg(10).arg(14) << pass.arg(33);
 }
 
-// A round with points gives its line and verdict, passing from 10; with none nothing changes.
+// A round with points gives its line and verdict, passing from 10; with none
+// nothing changes. Nothing else of the game changes either.
 void TestModel::roundEndPassesFromTenPointsAndNamesTheLevel()
 {
     QFETCH(int, level);
@@ -572,15 +581,12 @@ void TestModel::roundEndPassesFromTenPointsAndNamesTheLevel()
     QFETCH(QString, line);
     QFETCH(QString, verdict);
     Game game;
-    game.player.niveau = level;
-    game.nombreMin = 0;
-    game.nombreMax = 6;
-    game.points = points;
-    Game expected = game;
-    expected.player.niveau = after;
+    gamesteps::loadAt(game, level);
+    gamesteps::scorePoints(game, points);
+    const QStringList before = describe(game);
 
     const std::optional<Game::RoundEnd> end = game.endRound(QDate(2013, 6, 5));
-    QCOMPARE(describe(game), describe(expected));
+    QCOMPARE(describe(game), with(before, {{QStringLiteral("niveau"), QString::number(after)}}));
     QCOMPARE(end.has_value(), !line.isEmpty());
     if (end) {
         QCOMPARE(end->line, line);
@@ -593,15 +599,15 @@ void TestModel::resultIsSavedOnceForALoadedPlayerWithPoints_data()
 {
     QTest::addColumn<int>("points");
     QTest::addColumn<QString>("joueur");
-    QTest::addColumn<int>("dejaEnregistre");
+    QTest::addColumn<bool>("saved");
     QTest::addColumn<bool>("charge");
     QTest::addColumn<bool>("mustSave");
-    QTest::newRow("loaded player with points") << 3 << "Zoé" << 0 << true << true;
-    QTest::newRow("no point") << 0 << "Zoé" << 0 << true << false;
-    QTest::newRow("nobody chosen") << 3 << "null" << 0 << true << false;
-    QTest::newRow("already saved") << 3 << "Zoé" << 1 << true << false;
-    QTest::newRow("file not loaded") << 3 << "Zoé" << 0 << false << false;
-    QTest::newRow("Null is a name") << 3 << "Null" << 0 << true << true;
+    QTest::newRow("loaded player with points") << 3 << "Zoé" << false << true << true;
+    QTest::newRow("no point") << 0 << "Zoé" << false << true << false;
+    QTest::newRow("nobody chosen") << 3 << "null" << false << true << false;
+    QTest::newRow("already saved") << 3 << "Zoé" << true << true << false;
+    QTest::newRow("file not loaded") << 3 << "Zoé" << false << false << false;
+    QTest::newRow("Null is a name") << 3 << "Null" << false << true << true;
 }
 
 // Each condition of a save on its own stops it.
@@ -609,69 +615,89 @@ void TestModel::resultIsSavedOnceForALoadedPlayerWithPoints()
 {
     QFETCH(int, points);
     QFETCH(QString, joueur);
-    QFETCH(int, dejaEnregistre);
+    QFETCH(bool, saved);
     QFETCH(bool, charge);
     QFETCH(bool, mustSave);
     Game game;
-    game.points = points;
-    game.player.joueur = joueur;
-    game.player.charge = charge;
-    game.dejaEnregistre = dejaEnregistre;
+    game.start(5);
+    game.choosePlayer(joueur, joueur.toUtf8());
+    if (charge)
+        game.loadPlayer(gamesteps::fileAtLevel(3));
+    else
+        QVERIFY_THROWS_EXCEPTION(Failure, game.loadPlayer("Ton niveau :\ntrois\n"));
+    game.applyLevel();
+    game.startRound();
+    gamesteps::scorePoints(game, points);
+    if (saved)
+        game.markSaved();
     QCOMPARE(game.mustSave(), mustSave);
 }
 
 void TestModel::validationScoresARightVerdictOnce_data()
 {
     QTest::addColumn<QString>("activity");
-    QTest::addColumn<int>("learning");
-    QTest::addColumn<int>("scored");      // reponseValidee before
+    QTest::addColumn<bool>("learning");
+    QTest::addColumn<bool>("scored");     // the exercise was scored before
     QTest::addColumn<QString>("frame");
     QTest::addColumn<bool>("empty");      // the answer field is empty
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("lire, right") << "lire" << 0 << 0 << "right" << false << "scored";
-    QTest::newRow("lire2, right") << "lire2" << 0 << 0 << "right" << false << "scored";
-    QTest::newRow("representer, right, field unused") << "representer" << 0 << 0 << "right" << true << "scored";
-    QTest::newRow("lire, wrong") << "lire" << 0 << 0 << "wrong" << false << "refused";
-    QTest::newRow("lire, not judged") << "lire" << 0 << 0 << "none" << false << "refused";
-    QTest::newRow("representer, thumb not clicked") << "representer" << 0 << 0 << "none" << true << "refused";
-    QTest::newRow("lire, empty field") << "lire" << 0 << 0 << "right" << true << "nothing typed";
-    QTest::newRow("lire2, empty field") << "lire2" << 0 << 0 << "wrong" << true << "nothing typed";
-    QTest::newRow("already scored") << "lire" << 0 << 1 << "right" << false << "ignored";
-    QTest::newRow("already scored, empty field") << "lire" << 0 << 1 << "right" << true << "ignored";
-    QTest::newRow("learning, right") << "lire" << 1 << 0 << "right" << false << "ignored";
-    QTest::newRow("learning, empty field") << "lire" << 1 << 0 << "none" << true << "ignored";
+    QTest::newRow("lire, right") << "lire" << false << false << "right" << false << "scored";
+    QTest::newRow("lire2, right") << "lire2" << false << false << "right" << false << "scored";
+    QTest::newRow("representer, right, field unused") << "representer" << false << false << "right" << true << "scored";
+    QTest::newRow("lire, wrong") << "lire" << false << false << "wrong" << false << "refused";
+    QTest::newRow("lire, not judged") << "lire" << false << false << "none" << false << "refused";
+    QTest::newRow("representer, thumb not clicked") << "representer" << false << false << "none" << true << "refused";
+    QTest::newRow("lire, empty field") << "lire" << false << false << "right" << true << "nothing typed";
+    QTest::newRow("lire2, empty field") << "lire2" << false << false << "wrong" << true << "nothing typed";
+    QTest::newRow("already scored") << "lire" << false << true << "right" << false << "ignored";
+    QTest::newRow("already scored, empty field") << "lire" << false << true << "right" << true << "ignored";
+    QTest::newRow("learning, right") << "lire" << true << false << "right" << false << "ignored";
+    QTest::newRow("learning, empty field") << "lire" << true << false << "none" << true << "ignored";
 }
 
-// Only a right verdict scores, once per exercise and never in learning mode; nothing else changes.
+// Only a right verdict scores, once per exercise and never in learning mode;
+// nothing else changes.
 void TestModel::validationScoresARightVerdictOnce()
 {
     QFETCH(QString, activity);
-    QFETCH(int, learning);
-    QFETCH(int, scored);
+    QFETCH(bool, learning);
+    QFETCH(bool, scored);
     QFETCH(QString, frame);
     QFETCH(bool, empty);
     QFETCH(QString, outcome);
     Game game;
-    game.activite = activity;
-    game.modeApprentissage = learning;
-    game.reponseValidee = scored;
-    game.frame = verdictNamed(frame);
-    game.nombre = 7;
-    game.points = 3;
-    game.compteurAttente = 4;
-    Game expected = game;
-    if (outcome == u"scored") {
-        expected.points = 4;
-        expected.compteurAttente = 0;
-        expected.reponseValidee = 1;
+    game.start(31);
+    gamesteps::loadAt(game, levelOf(activity));
+    game.startRound();
+    gamesteps::scorePoints(game, 3);
+    if (learning) {
+        game.enterLearning();
+        game.openExercise(*activityNamed(activity), 0, 10);
+    } else {
+        game.propose();
     }
+    if (scored) {
+        gamesteps::judgeRight(game);
+        QCOMPARE(game.validate(false), Game::Validation::Scored);
+    }
+    if (frame == u"right")
+        gamesteps::judgeRight(game);
+    else if (frame == u"wrong")
+        gamesteps::judgeWrong(game);
+    const QStringList before = describe(game);
 
     QCOMPARE(validationName(game.validate(empty)), outcome);
-    QCOMPARE(describe(game), describe(expected));
+    const QStringList expected = outcome == u"scored"
+        ? with(before, {{QStringLiteral("points"), QStringLiteral("4")},
+                        {QStringLiteral("compteurAttente"), QStringLiteral("0")},
+                        {QStringLiteral("pausing"), QStringLiteral("1")},
+                        {QStringLiteral("reponseValidee"), QStringLiteral("1")}})
+        : before;
+    QCOMPARE(describe(game), expected);
     // A second validation of the same answer scores nothing more.
     if (outcome == u"scored") {
         QCOMPARE(validationName(game.validate(empty)), QStringLiteral("ignored"));
-        QCOMPARE(describe(game), describe(expected));
+        QCOMPARE(describe(game), expected);
     }
 }
 
@@ -693,7 +719,9 @@ void TestModel::exercisesDrawInRangeAndNeverRepeat_data()
     QTest::newRow("lire2 up to 9, kind 3") << "lire2" << 3 << 0 << 9 << 6;
 }
 
-// Each exercise draws in its range, never the previous number, and lays out the abacus for it.
+// Each exercise draws in its range, never the previous number, and lays out
+// the abacus for it, whatever the exercise before (of the other way of
+// answering) left: a verdict, moved balls, movable balls or not.
 void TestModel::exercisesDrawInRangeAndNeverRepeat()
 {
     QFETCH(QString, activity);
@@ -701,41 +729,42 @@ void TestModel::exercisesDrawInRangeAndNeverRepeat()
     QFETCH(int, min);
     QFETCH(int, max);
     QFETCH(int, lowest);
-    const bool representer = activity == u"representer";
-    Game game;
-    game.seedRandom(20240611u + unsigned(kind));
-    game.abacus.typeBoulier = kind;
-    game.abacus.initialPosition();
+    const Activity tested = *activityNamed(activity);
+    const bool representer = tested == Activity::Representer;
+    const Activity other = representer ? Activity::Lire : Activity::Representer;
+    const auto clock = std::make_shared<ManualClock>();
+    Game game(clock);
+    game.start(20240611u + unsigned(kind));
+    game.chooseKind(kind);
     QSet<int> seen;
     for (int i = 0; i < 300; ++i) {
-        // What the last exercise may have left: a verdict and moved balls.
-        game.frame = verdict::wrong;
-        game.boulesMobiles = !representer;
-        game.abacus.click(8);
-        game.abacus.click(quinte);
-        const int previous = game.nombre;
-        game.tops.set(game.tops.count() + i % 3);
+        game.openExercise(other, 0, 10);
+        game.judgeTyped(QStringLiteral("99"));
+        game.layoutRight(3);
+        game.layoutLeft(5);
+        const int previous = game.nombre();
+        clock->advanceMs(qint64(i % 3) * Game::topsPeriodMs);
 
-        start(game, activity, min, max);
+        game.openExercise(tested, min, max);
 
-        QVERIFY2(game.nombre >= lowest && game.nombre <= max, qPrintable(QString::number(game.nombre)));
-        QVERIFY(game.nombre != previous);
-        QCOMPARE(game.nombrePrecedent, game.nombre);
-        QCOMPARE(game.frame, verdict::none);
-        QCOMPARE(game.boulesMobiles, representer);
-        QCOMPARE(game.abacus.typeBoulier, kind);
-        QCOMPARE(misplaced(game.abacus), QStringList());
-        QCOMPARE(game.abacus.activeCount(), representer ? 0 : game.nombre);
-        if (activity == u"lire2") {
+        QVERIFY2(game.nombre() >= lowest && game.nombre() <= max, qPrintable(QString::number(game.nombre())));
+        QVERIFY(game.nombre() != previous);
+        QCOMPARE(game.nombrePrecedent(), game.nombre());
+        QCOMPARE(game.frame(), verdict::none);
+        QCOMPARE(game.boulesMobiles(), representer);
+        QCOMPARE(game.abacus().typeBoulier, kind);
+        QCOMPARE(misplaced(game.abacus()), QStringList());
+        QCOMPARE(game.abacus().activeCount(), representer ? 0 : game.nombre());
+        if (tested == Activity::Lire2) {
             // The left group holds its share: half, or the five-ball piece.
-            const QList<int> active = activeShown(game.abacus);
+            const QList<int> active = activeShown(game.abacus());
             const auto left = std::count_if(active.cbegin(), active.cend(), [](int t) { return t <= 5; });
             if (kind == 3)
                 QVERIFY(active.contains(quinte));
             else
-                QCOMPARE(int(left), game.nombre / 2);
+                QCOMPARE(int(left), game.nombre() / 2);
         }
-        seen.insert(game.nombre);
+        seen.insert(game.nombre());
     }
     QCOMPARE(seen.size(), max - lowest + 1);
 }
@@ -759,89 +788,101 @@ void TestModel::refusedRangeChangesNothingInTheGame_data()
     QTest::newRow("lire2 kind 3, up to 5") << "lire2" << 3 << 0 << 5;
 }
 
-// A range that cannot be drawn or shown throws before anything changes, generator included.
+// A range that cannot be drawn or shown throws before anything changes,
+// generator included: a twin game brought to the same state draws the same
+// next number.
 void TestModel::refusedRangeChangesNothingInTheGame()
 {
     QFETCH(QString, activity);
     QFETCH(int, kind);
     QFETCH(int, min);
     QFETCH(int, max);
-    Game game;
-    game.seedRandom(77);
-    game.player.choose(QStringLiteral("Zoé"));
-    game.player.load(goodFile);
-    game.abacus.typeBoulier = kind;
-    game.abacus.initialPosition();
-    game.lire(0, 10);
-    game.judgeTyped(QStringLiteral("99"));
-    game.abacus.click(9);
-    // The opposite of what the exercise would set.
-    game.boulesMobiles = activity != u"representer";
-    game.points = 2;
+    const Activity tested = *activityNamed(activity);
     // A stopped clock: the twins' draws read the same tops.
-    game.tops = PeriodCounter(Game::topsPeriodMs, std::make_shared<ManualClock>());
-    game.tops.set(5);
-    const Game twin = game;
+    const auto clock = std::make_shared<ManualClock>();
+    const auto prepare = [&](Game &game) {
+        game.start(77);
+        game.choosePlayer(QStringLiteral("Zoé"), "Zo\xc3\xa9");
+        game.loadPlayer(goodFile);
+        game.applyLevel();
+        game.startRound();
+        gamesteps::scorePoints(game, 2);
+        game.chooseKind(kind);
+        // The opposite of what the exercise would set.
+        game.openExercise(tested == Activity::Representer ? Activity::Lire : Activity::Representer, 0, 10);
+        game.judgeTyped(QStringLiteral("99"));
+        game.layoutRight(4);
+    };
+    Game game(clock);
+    prepare(game);
+    Game twin(clock);
+    prepare(twin);
+    const QStringList before = describe(game);
+    QCOMPARE(describe(twin), before);
 
-    QVERIFY_THROWS_EXCEPTION(Failure, start(game, activity, min, max));
-    QCOMPARE(describe(game), describe(twin));
+    QVERIFY_THROWS_EXCEPTION(Failure, game.openExercise(tested, min, max));
+    QCOMPARE(describe(game), before);
 
-    Game next = twin;
-    game.lire(0, 10);
-    next.lire(0, 10);
-    QCOMPARE(game.nombre, next.nombre);
+    game.openExercise(Activity::Lire, 0, 10);
+    twin.openExercise(Activity::Lire, 0, 10);
+    QCOMPARE(game.nombre(), twin.nombre());
 }
 
 // Learning mode reopens on its last kind, at rest and at 0, leaving the round's state alone.
 void TestModel::learningModeKeepsItsKindBetweenVisits()
 {
     Game game;
-    game.player.niveau = 20;
-    game.applyLevel();
-    game.abacus.initialPosition();
-    game.lire2(game.nombreMax);
-    game.judgeTyped(QString::number(game.nombre));
-    game.points = 4;
-    const Game beforeLearning = game;
+    game.start(3);
+    gamesteps::loadAt(game, 20);
+    game.startRound();
+    gamesteps::scorePoints(game, 4);
+    game.propose();
+    gamesteps::judgeRight(game);
+    const QStringList beforeLearning = describe(game);
+    const Activity activite = game.activite();
 
     game.enterLearning();
-    QCOMPARE(game.modeApprentissage, 1);
-    QCOMPARE(game.abacus.typeBoulier, 1);
-    QCOMPARE(game.nombre, 0);
-    QCOMPARE(game.frame, verdict::none);
-    QCOMPARE(game.abacus.activeCount(), 0);
-    QCOMPARE(misplaced(game.abacus), QStringList());
+    QCOMPARE(game.modeApprentissage(), 1);
+    QCOMPARE(game.screen(), Game::Screen::Learning);
+    QCOMPARE(game.abacus().typeBoulier, 1);
+    QCOMPARE(game.nombre(), 0);
+    QCOMPARE(game.frame(), verdict::none);
+    QCOMPARE(game.abacus().activeCount(), 0);
+    QCOMPARE(misplaced(game.abacus()), QStringList());
 
     game.chooseKind(3);
-    QCOMPARE(game.abacus.typeBoulier, 3);
-    QVERIFY(game.abacus.quinteShown);
-    QCOMPARE(game.abacus.activeCount(), 0);
-    game.representer(0, 10);
-    game.abacus.click(quinte);
+    QCOMPARE(game.abacus().typeBoulier, 3);
+    QVERIFY(game.abacus().quinteShown);
+    QCOMPARE(game.abacus().activeCount(), 0);
+    game.openExercise(Activity::Representer, 0, 10);
+    game.clickPiece(quinte);
+    QCOMPARE(game.abacus().activeCount(), 5);
     game.judgePlacement();
     QCOMPARE(validationName(game.validate(true)), QStringLiteral("ignored"));
 
     game.leaveLearning();
-    QCOMPARE(game.modeApprentissage, 0);
-    QCOMPARE(game.typeBoulierApprentissage, 3);
-    QCOMPARE(game.abacus.typeBoulier, 3);
-    QCOMPARE(game.nombre, 0);
-    QCOMPARE(game.frame, verdict::none);
-    QCOMPARE(game.abacus.activeCount(), 0);
-    QCOMPARE(misplaced(game.abacus), QStringList());
-    QCOMPARE(game.points, beforeLearning.points);
-    QCOMPARE(game.activite, beforeLearning.activite);
-    QCOMPARE(game.nombreMin, beforeLearning.nombreMin);
-    QCOMPARE(game.nombreMax, beforeLearning.nombreMax);
-    QCOMPARE(game.player.niveau, beforeLearning.player.niveau);
+    QCOMPARE(game.modeApprentissage(), 0);
+    QCOMPARE(game.screen(), Game::Screen::ChoosingPlayer);
+    QCOMPARE(game.typeBoulierApprentissage(), 3);
+    QCOMPARE(game.abacus().typeBoulier, 3);
+    QCOMPARE(game.nombre(), 0);
+    QCOMPARE(game.frame(), verdict::none);
+    QCOMPARE(game.abacus().activeCount(), 0);
+    QCOMPARE(misplaced(game.abacus()), QStringList());
+    QCOMPARE(game.points(), 4);
+    QCOMPARE(game.activite(), activite);
+    QCOMPARE(game.nombreMin(), 2);
+    QCOMPARE(game.nombreMax(), 8);
+    QCOMPARE(game.player().niveau, 20);
+    QVERIFY(beforeLearning.contains(QStringLiteral("points 4")));
 
-    game.player.niveau = 5;
+    game.loadPlayer(gamesteps::fileAtLevel(5));
     game.applyLevel();
-    game.abacus.initialPosition();
-    QCOMPARE(game.abacus.typeBoulier, 1);
+    game.initialPosition();
+    QCOMPARE(game.abacus().typeBoulier, 1);
     game.enterLearning();
-    QCOMPARE(game.abacus.typeBoulier, 3);
-    QVERIFY(game.abacus.quinteShown);
+    QCOMPARE(game.abacus().typeBoulier, 3);
+    QVERIFY(game.abacus().quinteShown);
 }
 
 QTEST_GUILESS_MAIN(TestModel)

@@ -66,12 +66,13 @@ void TestPeriodCounter::setCountGoesOnAtTheSamePace()
 void TestPeriodCounter::copiesReadTheSameClock()
 {
     auto clock = std::make_shared<ManualClock>();
-    Game game;
-    game.tops = PeriodCounter(Game::topsPeriodMs, clock);
-    const Game copy = game;
+    const PeriodCounter tops(Game::topsPeriodMs, clock);
+    const PeriodCounter copy = tops;
+    const Game game(clock);   // the game's tops read the clock it is given
     clock->advanceMs(10 * 456);
-    QCOMPARE(game.tops.count(), 10);
-    QCOMPARE(copy.tops.count(), 10);
+    QCOMPARE(tops.count(), 10);
+    QCOMPARE(copy.count(), 10);
+    QCOMPARE(game.tops().count(), 10);
 }
 
 void TestPeriodCounter::refusesNoPeriodOrNoClock()
@@ -101,19 +102,14 @@ void TestPeriodCounter::systemClockIsMonotonicAndAdvances()
     QVERIFY2(passed <= reference.nsecsElapsed(), qPrintable(QString::number(passed)));
 }
 
-// A game's tops follows the real clock: 0 at first, then one more for each
-// 456 ms (a short period stands in for it here: the pace is the counter's).
+// A game's tops counts periods of 456 ms of the system's monotonic clock,
+// from 0 when the game is made.
 void TestPeriodCounter::gameCountsFromTheSystemClock()
 {
-    Game game;
-    QCOMPARE(game.tops.periodMs(), 456);
-    QVERIFY(game.tops.count() <= 1);
-    QElapsedTimer elapsed;
-    elapsed.start();
-    game.tops = PeriodCounter(10);
-    QTest::qSleep(45);
-    const qint64 count = game.tops.count();
-    QVERIFY2(count >= 4 && count <= elapsed.elapsed() / 10, qPrintable(QString::number(count)));
+    const Game game;
+    QCOMPARE(game.tops().periodMs(), 456);
+    QCOMPARE(game.tops().clock(), MonotonicClock::system());
+    QVERIFY(game.tops().count() <= 1);
 }
 
 QTEST_APPLESS_MAIN(TestPeriodCounter)

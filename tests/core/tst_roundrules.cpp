@@ -8,7 +8,9 @@
 #include "core/game/game.h"
 #include "core/game/levels.h"
 #include "core/players/paths.h"
+#include "core/players/playersave.h"
 
+#include "common/gamesteps.h"
 #include "common/playerfiles.h"
 
 #include <QDate>
@@ -20,12 +22,12 @@ using namespace playerfiles;
 
 namespace {
 
-// A right answer validated in a reading exercise: the pause starts.
+// A right answer validated in a reading exercise of a round: the pause starts.
 void scoreRightAnswer(Game &game)
 {
-    game.activite = QStringLiteral("lire");
-    game.reponseValidee = 0;
-    game.frame = verdict::right;
+    gamesteps::loadAt(game, 3);
+    game.propose();
+    gamesteps::judgeRight(game);
     QCOMPARE(game.validate(false), Game::Validation::Scored);
 }
 
@@ -80,13 +82,13 @@ void TestRoundRules::roundVerdictIsTheSavesOwnAndNotPassedWithoutPoints()
     QFETCH(QString, verdict);
     QFETCH(int, levelAfter);
     Game game;
-    game.player.niveau = level;
-    game.points = points;
+    gamesteps::loadAt(game, level);
+    gamesteps::scorePoints(game, points);
     QCOMPARE(game.roundVerdict(), verdict);
 
     const std::optional<Game::RoundEnd> end = game.endRound(QDate(2026, 12, 17));
     QCOMPARE(end.has_value(), points > 0);   // nothing to write without points
-    QCOMPARE(game.player.niveau, levelAfter);
+    QCOMPARE(game.player().niveau, levelAfter);
     if (end)
         QCOMPARE(game.verdictText(end->passed), verdict);
 }
@@ -141,8 +143,10 @@ void TestRoundRules::levelCommandsMoveOnlyBetweenTheFirstAndLastLevel()
     QFETCH(int, level);
     QFETCH(bool, previous);
     QFETCH(bool, next);
+    // The player as chosen, before a round applies the level.
     Game game;
-    game.player.niveau = level;
+    game.choosePlayer(QStringLiteral("Zoé"), "Zo\xc3\xa9");
+    game.loadPlayer(gamesteps::fileAtLevel(level));
     QCOMPARE(game.canChangeLevel(-1), previous);
     QCOMPARE(game.canChangeLevel(+1), next);
 }
@@ -158,19 +162,21 @@ void TestRoundRules::onlyALoadedPlayerWhoseFileIsThereCanPlay()
 
     Game game;
     QVERIFY(!game.canPlay());   // nobody chosen
-    game.player.choose(name);
+    game.choosePlayer(name, QFile::encodeName(name));
     QVERIFY(!game.canPlay());   // chosen, not loaded
-    game.player.load(file);
+    game.loadPlayer(file);
     QVERIFY(game.canPlay());
-    game.player.saved(QStringLiteral("17-12-26 -> Niveau 4. Nombres 0 à 6 : 0 point(s)."));
+    game.applyLevel();
+    gamesteps::scorePoints(game, 2);
+    QCOMPARE(game.save(nativeDataFolder(), game.endRound(QDate(2026, 12, 17))->line), SaveOutcome::Saved);
     QVERIFY(game.canPlay());
 
     QVERIFY(QFile::remove(playerFilePath(name)));
     QVERIFY(!game.canPlay());   // its file is gone
 
     writeBytes(playerFilePath(name), "Ton niveau :\ndeux\n");
-    game.player.choose(name);
-    QVERIFY_THROWS_EXCEPTION(Failure, game.player.load(readBytes(playerFilePath(name))));
+    game.choosePlayer(name, QFile::encodeName(name));
+    QVERIFY_THROWS_EXCEPTION(Failure, game.loadPlayer(readBytes(playerFilePath(name))));
     QVERIFY(!game.canPlay());   // a file that does not load
 }
 
@@ -194,7 +200,7 @@ void TestRoundRules::eachActivityShowsOnlyWhatItUses()
     QFETCH(bool, bigNumber);
     QFETCH(bool, thumb);
     QFETCH(bool, ballsMove);
-    const Game::ActivityControls shown = Game::controlsOf(activite);
+    const ActivityControls shown = controlsOf(activityNamed(activite));
     QCOMPARE(shown.answerField, answerField);
     QCOMPARE(shown.bigNumber, bigNumber);
     QCOMPARE(shown.thumb, thumb);
@@ -206,25 +212,25 @@ void TestRoundRules::eachActivityShowsOnlyWhatItUses()
 void TestRoundRules::learningModeShowsTheActivityOfItsOwnLastExercise()
 {
     Game game;
-    game.seedRandom(17);
+    game.start(17);
     game.enterLearning();
-    QCOMPARE(game.activiteApprentissage, QStringLiteral("lire"));   // its marker at start
-    QVERIFY(!game.boulesMobiles);
+    QCOMPARE(game.activiteApprentissage(), Activity::Lire);   // its marker at start
+    QVERIFY(!game.boulesMobiles());
 
-    game.representer(0, 10);
+    game.openExercise(Activity::Representer, 0, 10);
     game.leaveLearning();
-    game.lire(0, 5);   // a round's exercise: not the learning mode's
+    game.openExercise(Activity::Lire, 0, 5);   // a round's exercise: not the learning mode's
     game.enterLearning();
-    QCOMPARE(game.activiteApprentissage, QStringLiteral("representer"));
-    QVERIFY(game.boulesMobiles);
-    QCOMPARE(game.nombre, 0);
+    QCOMPARE(game.activiteApprentissage(), Activity::Representer);
+    QVERIFY(game.boulesMobiles());
+    QCOMPARE(game.nombre(), 0);
 
-    game.lire2(10);
+    game.openExercise(Activity::Lire2, 0, 10);
     game.leaveLearning();
-    game.representer(0, 5);   // a round leaves the balls movable
+    game.openExercise(Activity::Representer, 0, 5);   // a round leaves the balls movable
     game.enterLearning();
-    QCOMPARE(game.activiteApprentissage, QStringLiteral("lire2"));
-    QVERIFY(!game.boulesMobiles);
+    QCOMPARE(game.activiteApprentissage(), Activity::Lire2);
+    QVERIFY(!game.boulesMobiles());
 }
 
 QTEST_GUILESS_MAIN(TestRoundRules)

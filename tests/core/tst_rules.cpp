@@ -225,9 +225,9 @@ void TestRules::everyLevelSetsItsKindActivityRangeAndPace_data()
     // Above 32 the level is played as 29.
     for (int level : {33, 99, intMax})
         QTest::addRow("level %d", level) << level << 29 << 3 << "representer" << 4 << 9 << 750;
-    // 0 and below match no row: kind 1, 0..10, and the activity kept.
+    // 0 and below match no row: kind 1, 0..10, and the activity in force kept.
     for (int level : {0, -4, intMin})
-        QTest::addRow("level %d", level) << level << level << 1 << "kept" << 0 << 10 << 750;
+        QTest::addRow("level %d", level) << level << level << 1 << "lire2" << 0 << 10 << 750;
 }
 
 // The level table row by row, and the levels outside 1..32.
@@ -240,10 +240,10 @@ void TestRules::everyLevelSetsItsKindActivityRangeAndPace()
     QFETCH(int, min);
     QFETCH(int, max);
     QFETCH(int, interval);
-    const LevelSetup setup = levelSetup(level, QStringLiteral("kept"));
+    const LevelSetup setup = levelSetup(level, Activity::Lire2);
     QCOMPARE(setup.niveau, played);
     QCOMPARE(setup.typeBoulier, kind);
-    QCOMPARE(setup.activite, activity);
+    QCOMPARE(activityName(setup.activite), activity);
     QCOMPARE(setup.nombreMin, min);
     QCOMPARE(setup.nombreMax, max);
     QCOMPARE(setup.interval, interval);

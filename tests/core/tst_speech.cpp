@@ -56,7 +56,7 @@ private slots:
     {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("phrases");
-        const QString placed = speech::spokenText(representingInstruction());
+        const QString placed = speech::spokenText(instructionOf(Activity::Representer));
         QTest::addRow("none") << QString() << QStringList{placed};
         QTest::addRow("7") << QStringLiteral("7") << QStringList{placed, QStringLiteral("sept")};
         QTest::addRow("10") << QStringLiteral("10") << QStringList{placed, QStringLiteral("dix")};
@@ -70,7 +70,7 @@ private slots:
     {
         QFETCH(QString, shown);
         QFETCH(QStringList, phrases);
-        QCOMPARE(speech::instructionPhrases(representingInstruction(), shown), phrases);
+        QCOMPARE(speech::instructionPhrases(instructionOf(Activity::Representer), shown), phrases);
     }
 
     void aNumberAloneIsItsWord()
@@ -85,8 +85,8 @@ private slots:
     {
         const QStringList texts = speech::preparedTexts();
         QCOMPARE(texts.size(), 13);
-        QVERIFY(texts.contains(speech::instructionPhrases(readingInstruction()).first()));
-        QVERIFY(texts.contains(speech::instructionPhrases(representingInstruction()).first()));
+        QVERIFY(texts.contains(speech::instructionPhrases(instructionOf(Activity::Lire)).first()));
+        QVERIFY(texts.contains(speech::instructionPhrases(instructionOf(Activity::Representer)).first()));
         for (int n = 0; n <= 10; ++n)
             QVERIFY(texts.contains(speech::numberWord(n)));
     }

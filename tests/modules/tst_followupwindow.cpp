@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The follow-up window on a small class of real files: the table and its
-// sorting, a child's chart (values and colours), the exports (CSV bytes, a
-// PDF that pdfinfo opens), and a data folder left exactly as it was.
+// sorting, a child's chart (values, colours, labels), the window on a
+// netbook's screen and on a common one, the exports (CSV bytes, PDF pages
+// read back with pdftotext), a data folder left exactly as it was, and an
+// export folder that receives nothing but the file chosen.
 
 #include "modules/followup/followupwindow.h"
 #include "core/players/paths.h"
@@ -14,11 +16,16 @@
 #include <QChart>
 #include <QChartView>
 #include <QFileDialog>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStackedBarSeries>
 #include <QStandardPaths>
 #include <QTableView>
@@ -26,6 +33,8 @@
 #include <QTimer>
 #include <QValueAxis>
 #include <QtTest>
+
+#include <numeric>
 
 using namespace calimbra;
 using namespace calimbra::followup;
@@ -46,6 +55,74 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+QStackedBarSeries *barsOf(QChart *chart)
+{
+    return qobject_cast<QStackedBarSeries *>(chart->series().value(0));
+}
+
+QList<qreal> values(const QBarSet *set)
+{
+    QList<qreal> v;
+    for (int i = 0; i < set->count(); ++i)
+        v << set->at(i);
+    return v;
+}
+
+// The texts of the chart's scene that Qt Charts cut short ("14/12/…").
+QStringList cutTexts(QChartView *view)
+{
+    QCoreApplication::sendPostedEvents();   // the chart laid out anew
+    QStringList cut;
+    for (QGraphicsItem *item : view->scene()->items()) {
+        if (auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item)) {
+            const QString plain = text->toPlainText();
+            if (text->isVisible() && (plain.contains(u"..."_qs) || plain.contains(u'…')))
+                cut << plain;
+        }
+    }
+    return cut;
+}
+
+// The text of each page of a PDF, through pdftotext.
+QStringList pdfPages(const QString &path)
+{
+    QProcess text;
+    text.start(QStandardPaths::findExecutable(u"pdftotext"_qs), {u"-layout"_qs, path, u"-"_qs});
+    if (!text.waitForFinished(60000) || text.exitCode() != 0)
+        return {};
+    // Ligatures ("ﬁ") read as their letters.
+    QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// The names of the export folder's entries, hidden ones included.
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Every row of the table fully shown in its viewport.
+int rowsInView(const QTableView *table)
+{
+    int shown = 0;
+    for (int r = 0; r < table->model()->rowCount(); ++r) {
+        if (table->viewport()->rect().contains(table->visualRect(table->model()->index(r, 0))))
+            ++shown;
+    }
+    return shown;
+}
+
+QScreen *screenNamed(const QString &name)
+{
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen->name() == name)
+            return screen;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestFollowUpWindow : public QObject
@@ -56,8 +133,9 @@ private Q_SLOTS:
     void init() { classfolder::makeClass(); }
     void cleanup() { FollowUpWindow::setPathChooser({}); }
 
-    // One row per player in the roster's order, a broken file with its reason
-    // in place of the figures; a click on a header sorts by that column.
+    // One row per player in the roster's order; a damaged level line shows
+    // its reason in the level's cell and the figures of the rounds read; a
+    // click on a header sorts by that column.
     void theTableListsTheClassAndSorts()
     {
         FollowUpWindow window(nativeDataFolder());
@@ -67,11 +145,11 @@ private Q_SLOTS:
         QCOMPARE(table->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Parties jouées"));
         QCOMPARE(column(table, 0), (QStringList{u"Adam"_qs, u"Hugo"_qs, u"Zoé"_qs}));
         QCOMPARE(column(table, 1), (QStringList{u"5"_qs, u"Ligne de niveau invalide : « trois »"_qs, u"3"_qs}));
-        QCOMPARE(column(table, 2), (QStringList{u"0"_qs, QString(), u"3"_qs}));
-        QCOMPARE(column(table, 3), (QStringList{u"—"_qs, QString(), u"16/12/2026"_qs}));
-        QCOMPARE(column(table, 4), (QStringList{u"—"_qs, QString(), u"10"_qs}));
-        QCOMPARE(column(table, 5), (QStringList{u"0"_qs, QString(), u"12"_qs}));
-        QCOMPARE(column(table, 6), (QStringList{u"0"_qs, QString(), u"2"_qs}));
+        QCOMPARE(column(table, 2), (QStringList{u"0"_qs, u"2"_qs, u"3"_qs}));
+        QCOMPARE(column(table, 3), (QStringList{u"—"_qs, u"14/12/2026"_qs, u"16/12/2026"_qs}));
+        QCOMPARE(column(table, 4), (QStringList{u"—"_qs, u"4"_qs, u"10"_qs}));
+        QCOMPARE(column(table, 5), (QStringList{u"0"_qs, u"11"_qs, u"12"_qs}));
+        QCOMPARE(column(table, 6), (QStringList{u"0"_qs, u"1"_qs, u"2"_qs}));
         QCOMPARE(table->model()->index(2, 0).data(Qt::ToolTipRole).toString(),
                  QStringLiteral("1 ligne(s) du fichier ne sont pas des résultats et ne sont pas comptées."));
 
@@ -84,74 +162,248 @@ private Q_SLOTS:
                                      header->height() / 2));
         };
         clickHeader(2);   // rounds played
-        const QStringList ascending = column(table, 0);
+        QCOMPARE(column(table, 0), (QStringList{u"Adam"_qs, u"Hugo"_qs, u"Zoé"_qs}));
         clickHeader(2);
-        const QStringList descending = column(table, 0);
-        QCOMPARE(descending.first(), u"Zoé"_qs);
-        QCOMPARE(ascending.last(), u"Zoé"_qs);
+        QCOMPARE(column(table, 0), (QStringList{u"Zoé"_qs, u"Hugo"_qs, u"Adam"_qs}));
+        clickHeader(1);   // level: the unknown one first
+        QCOMPARE(column(table, 0), (QStringList{u"Hugo"_qs, u"Zoé"_qs, u"Adam"_qs}));
         clickHeader(0);
         clickHeader(0);
         QCOMPARE(column(table, 0), (QStringList{u"Zoé"_qs, u"Hugo"_qs, u"Adam"_qs}));
     }
 
+    // A sort shows the first rows of the new order, wherever the table was
+    // scrolled to.
+    void aSortShowsTheTopOfTheNewOrder()
+    {
+        for (int i = 0; i < 40; ++i)
+            classfolder::writeFile(dataFolder() + QStringLiteral("Élève %1").arg(i, 2, 10, QChar(u'0')),
+                                   classfolder::playerFile(1 + i % 7, i));
+        FollowUpWindow window(nativeDataFolder());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTableView *table = window.table();
+        table->scrollToBottom();
+        QVERIFY(table->verticalScrollBar()->value() > 0);
+        table->horizontalHeader()->setSortIndicator(2, Qt::DescendingOrder);
+        QCOMPARE(table->verticalScrollBar()->value(), 0);
+        QCOMPARE(table->model()->index(0, 0).data().toString(), u"Élève 39"_qs);
+    }
+
+    // On a netbook's screen (1024 × 600) the whole window, frame and title
+    // bar included, is on the screen with its buttons, and the chart keeps
+    // a readable height; on a common screen it opens larger, showing a dozen
+    // pupils or more at once.
+    void theWindowFitsItsScreen_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("rowsAtLeast");
+        QTest::newRow("netbook 1024 x 600") << u"netbook"_qs << 6;
+        QTest::newRow("common 1920 x 1080") << u"common"_qs << 12;
+    }
+    void theWindowFitsItsScreen()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, rowsAtLeast);
+        QScreen *on = screenNamed(screen);
+        if (!on)
+            QSKIP("runs on the offscreen platform with the screens that main() describes");
+        // Élève 11 (fifth in the list, after Adam and Élève 0, 1, 10) passed
+        // 18 levels in 360 rounds.
+        for (int i = 0; i < 30; ++i)
+            classfolder::writeFile(dataFolder() + QStringLiteral("Élève %1").arg(i),
+                                   i == 11 ? classfolder::playerFile(19, 360) : classfolder::playerFile(2, 40));
+        QWidget main;   // the game's window, which the follow-up opens over
+        main.setScreen(on);
+        main.setGeometry(QRect(QPoint(), QSize(999, 580)).translated(on->geometry().topLeft()));
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        FollowUpWindow window(nativeDataFolder(), &main);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.selectPlayer(4);
+
+        const QRect free = on->availableGeometry();
+        // Room for a window manager's frame too, whatever this platform adds.
+        const QSize framed = window.size().grownBy(FollowUpWindow::frameAllowance);
+        QVERIFY(framed.width() <= free.width() && framed.height() <= free.height());
+        QVERIFY(free.contains(window.frameGeometry()));
+        for (QWidget *button : {static_cast<QWidget *>(window.exportButton()), static_cast<QWidget *>(window.closeButton())})
+            QVERIFY(free.contains(QRect(button->mapToGlobal(QPoint()), button->size())));
+        QCOMPARE(window.chart()->title(), u"Élève 11 — 360 parties (une barre par jour)"_qs);
+        QVERIFY(window.chartView()->height() >= 220);
+        QVERIFY2(rowsInView(window.table()) >= rowsAtLeast, qPrintable(QString::number(rowsInView(window.table()))));
+        QVERIFY2(cutTexts(window.chartView()).isEmpty(), qPrintable(cutTexts(window.chartView()).join(u" | "_qs)));
+    }
+
     // A child of three rounds: one bar per round, green at 10 points or more
     // and orange below, the level as a step line, the dates at the bottom. A
-    // child with no round or a broken file: a sentence instead of a chart.
+    // child with no round: a sentence instead of a chart.
     void aChildOfThreeRoundsGivesThreeColouredBars()
     {
         FollowUpWindow window(nativeDataFolder());
         window.selectPlayer(2);
         QCOMPARE(window.selectedPlayer(), 2);
-        QVERIFY(window.chartView()->isVisibleTo(&window) || !window.chartView()->isHidden());
+        QVERIFY(!window.chartView()->isHidden() && window.chartView()->isVisibleTo(&window));
+        QVERIFY(window.noticeText()->isHidden() || window.noticeText()->text().contains(u"ne sont pas des résultats"_qs));
         QChart *chart = window.chart();
         QCOMPARE(chart->title(), QStringLiteral("Zoé — 3 parties"));
-        const QList<QAbstractSeries *> series = chart->series();
-        QCOMPARE(series.size(), 2);
-        auto *bars = qobject_cast<QStackedBarSeries *>(series[0]);
+        QCOMPARE(chart->series().size(), 2);
+        QStackedBarSeries *bars = barsOf(chart);
         QVERIFY(bars);
         QCOMPARE(bars->count(), 2);
         QBarSet *green = bars->barSets()[0];
         QBarSet *orange = bars->barSets()[1];
         QCOMPARE(green->color(), passedColour);
         QCOMPARE(orange->color(), notPassedColour);
-        QCOMPARE(green->count(), 3);
-        QCOMPARE((QList<qreal>{green->at(0), green->at(1), green->at(2)}), (QList<qreal>{12, 0, 10}));
-        QCOMPARE((QList<qreal>{orange->at(0), orange->at(1), orange->at(2)}), (QList<qreal>{0, 6, 0}));
-        auto *levels = qobject_cast<QLineSeries *>(series[1]);
+        QCOMPARE(green->label(), u"partie de 10 points ou plus"_qs);
+        QCOMPARE(values(green), (QList<qreal>{12, 0, 10}));
+        QCOMPARE(values(orange), (QList<qreal>{0, 6, 0}));
+        auto *levels = qobject_cast<QLineSeries *>(chart->series()[1]);
         QVERIFY(levels);
-        QCOMPARE(levels->points(), (QList<QPointF>{{-0.5, 1}, {0.5, 1}, {0.5, 2}, {1.5, 2}, {1.5, 2}, {2.5, 2}}));
+        QCOMPARE(levels->points(), (QList<QPointF>{{-0.5, 1}, {0.5, 1}, {0.5, 2}, {2.5, 2}}));
         QCOMPARE(levels->attachedAxes().size(), 2);
         auto *dates = qobject_cast<QCategoryAxis *>(chart->axes(Qt::Horizontal).value(0));
         QVERIFY(dates);
         QCOMPARE(dates->categoriesLabels(), (QStringList{u"14/12/26"_qs, u"15/12/26"_qs, u"16/12/26"_qs}));
         QCOMPARE(chart->axes(Qt::Vertical).size(), 2);
+        QCOMPARE(chart->axes(Qt::Vertical, bars).value(0)->titleText(), u"Points"_qs);
 
         window.selectPlayer(0);
         QVERIFY(window.chartView()->isHidden() || !window.chartView()->isVisibleTo(&window));
         QCOMPARE(window.noRoundText()->text(), QStringLiteral("Adam n'a pas encore joué de partie."));
-        window.selectPlayer(1);
-        QVERIFY(window.noRoundText()->text().startsWith(QStringLiteral("Le fichier de Hugo ne peut pas être lu.")));
     }
 
-    // 100,000 rounds: grouped, and the title says how.
-    void aHundredThousandRoundsAreGroupedAndSaidSo()
+    // A damaged level line hides nothing that can be read: the chart of the
+    // rounds, and the window says that the level could not be read.
+    void aChildWithABadLevelLineStillShowsItsRounds()
     {
-        QByteArray file = "Ton niveau :\n9\nTes résultats :\n";
+        FollowUpWindow window(nativeDataFolder());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.selectPlayer(1);
+        QVERIFY(window.chartView()->isVisible());
+        QCOMPARE(window.chart()->title(), QStringLiteral("Hugo — 2 parties"));
+        QCOMPARE(values(barsOf(window.chart())->barSets()[0]), (QList<qreal>{11, 0}));
+        QVERIFY(window.noticeText()->isVisible());
+        QCOMPARE(window.noticeText()->text(),
+                 u"Le niveau de Hugo ne peut pas être lu dans son fichier (ligne de niveau invalide : « trois »). "
+                 "Ses parties sont montrées ci-dessous."_qs);
+    }
+
+    // A data folder that cannot be read is named in the window, never shown
+    // as a class without pupils.
+    void aFolderThatCannotBeReadIsNamed()
+    {
+        const QByteArray missing = nativeDataFolder() + "partage-absent/";
+        FollowUpWindow window(missing);
+        QCOMPARE(window.table()->model()->rowCount(), 0);
+        QCOMPARE(window.noRoundText()->text(),
+                 QStringLiteral("Le dossier des élèves « %1 » ne peut pas être lu : il n'existe pas.")
+                     .arg(QFile::decodeName(missing)));
+        QVERIFY(!window.exportButton()->isEnabled());
+
+        QDir(dataFolder()).removeRecursively();
+        QVERIFY(QDir().mkpath(dataFolder()));
+        FollowUpWindow empty(nativeDataFolder());
+        QCOMPARE(empty.noRoundText()->text(), QStringLiteral("Aucun élève n'est inscrit pour l'instant dans le dossier « %1 ».")
+                                                  .arg(dataFolder()));
+    }
+
+    // One bar per round up to 300 rounds, grouped past them: the chart, its
+    // axes and the PDF's table agree on either side of the boundary, and
+    // every PDF page carries the child's name, the table's headings and its
+    // number, no heading or date cut short.
+    void theChartAndThePdfAgreeAtTheBoundary_data()
+    {
+        QTest::addColumn<int>("rounds");
+        QTest::addColumn<int>("bars");
+        QTest::addColumn<QString>("dateTitle");
+        QTest::addColumn<QStringList>("headings");
+        QTest::newRow("300 rounds, one bar each")
+            << 300 << 300 << u"Date de la partie"_qs << QStringList{u"Date"_qs, u"Niveau"_qs, u"Nombres"_qs, u"Points"_qs};
+        QTest::newRow("301 rounds, one bar a day")
+            << 301 << 61 << u"Date du début de la période"_qs
+            << QStringList{u"Période"_qs, u"Parties"_qs, u"Réussies"_qs, u"Moyenne"_qs, u"Meilleurs points"_qs,
+                           u"Niveau à la fin"_qs};
+    }
+    void theChartAndThePdfAgreeAtTheBoundary()
+    {
+        QFETCH(int, rounds);
+        QFETCH(int, bars);
+        QFETCH(QString, dateTitle);
+        QFETCH(QStringList, headings);
+        if (QStandardPaths::findExecutable(u"pdftotext"_qs).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is missing: the PDF cannot be read back");
+        classfolder::writeFile(dataFolder() + QStringLiteral("Zoé"), classfolder::playerFile(16, rounds));
+        FollowUpWindow window(nativeDataFolder());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.selectPlayer(2);
+        QStackedBarSeries *series = barsOf(window.chart());
+        QVERIFY(series);
+        QCOMPARE(series->barSets()[0]->count(), bars);
+        QCOMPARE(window.chart()->axes(Qt::Horizontal).value(0)->titleText(), dateTitle);
+        QCOMPARE(window.chart()->title().contains(u"une barre par jour"_qs), rounds > maxBars);
+        QVERIFY2(cutTexts(window.chartView()).isEmpty(), qPrintable(cutTexts(window.chartView()).join(u" | "_qs)));
+
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        const QString pdf = out.filePath(u"zoé.pdf"_qs);
+        QVERIFY2(window.exportChildPdf(pdf), qPrintable(window.status()->text()));
+        const QStringList pages = pdfPages(pdf);
+        QVERIFY(pages.size() >= 2);
+        for (int p = 0; p < pages.size(); ++p) {
+            const QString &page = pages[p];
+            QVERIFY2(page.contains(u"Suivi de Zoé"_qs), qPrintable(page));
+            QVERIFY2(page.contains(QStringLiteral("Page %1 sur %2").arg(p + 1).arg(pages.size())), qPrintable(page));
+            for (const QString &heading : headings)
+                QVERIFY2(page.contains(heading), qPrintable(heading + u'\n' + page));
+            QVERIFY2(!page.contains(u"..."_qs) && !page.contains(u'…'), qPrintable(page));
+        }
+        QVERIFY(pages[0].contains(dateTitle));
+        QVERIFY2(pages[0].contains(u"01/09/26"_qs), qPrintable(pages[0]));   // the first date label, whole
+        // Every round or period is listed once, in order, over the pages.
+        const QString all = pages.join(QString());
+        QCOMPARE(all.count(QRegularExpression(u"^\\s*\\d\\d/\\d\\d/\\d{4}"_qs, QRegularExpression::MultilineOption)), bars);
+    }
+
+    // Past 300 rounds, each bar counts a period's rounds, those won in green:
+    // a child who passed many levels shows them all, the title and the
+    // legend say what a bar is, and the level line keeps every change.
+    void groupedBarsShowEveryRoundWon()
+    {
+        QByteArray file = "Ton niveau :\n18\nTes résultats :\n";
         for (int i = 0; i < 100000; ++i) {
             const QDate d = QDate(2026, 1, 1).addDays(i / 150);
+            // 17 rounds of 10 points or more, each raising the level.
+            const bool won = i % 5000 == 4999 && i < 17 * 5000;
             file += QStringLiteral("%1 -> Niveau %2. Nombres 0 à 5 : %3 point(s).\n")
-                        .arg(d.toString(u"d-M-yy"_qs)).arg(1 + i / 12000).arg(i % 17)
+                        .arg(d.toString(u"d-M-yy"_qs)).arg(1 + std::min(17, i / 5000)).arg(won ? 12 : i % 9)
                         .toUtf8();
         }
         classfolder::writeFile(dataFolder() + QStringLiteral("Zoé"), file);
         FollowUpWindow window(nativeDataFolder());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.selectPlayer(2);
-        QCOMPARE(window.chart()->title(), QStringLiteral("Zoé — %1 parties (moyenne des points par semaine)")
-                                              .arg(QLocale(QLocale::French).toString(100000)));
-        auto *bars = qobject_cast<QStackedBarSeries *>(window.chart()->series().value(0));
+        QChart *chart = window.chart();
+        QCOMPARE(chart->title(), QStringLiteral("Zoé — %1 parties (une barre par semaine)")
+                                     .arg(QLocale(QLocale::French).toString(100000)));
+        QStackedBarSeries *bars = barsOf(chart);
         QVERIFY(bars);
-        QVERIFY(bars->barSets()[0]->count() <= maxBars);
-        QVERIFY(bars->barSets()[0]->count() > 50);
+        QCOMPARE(bars->barSets()[0]->label(), u"parties réussies de la semaine (10 points ou plus)"_qs);
+        QCOMPARE(bars->barSets()[1]->label(), u"autres parties de la semaine"_qs);
+        QCOMPARE(chart->axes(Qt::Vertical, bars).value(0)->titleText(), u"Parties"_qs);
+        const QList<qreal> won = values(bars->barSets()[0]);
+        const QList<qreal> others = values(bars->barSets()[1]);
+        QVERIFY(won.size() <= maxBars && won.size() > 50);
+        QCOMPARE(std::accumulate(won.cbegin(), won.cend(), 0.0), 17.0);
+        QCOMPARE(std::accumulate(others.cbegin(), others.cend(), 0.0), 100000.0 - 17);
+        auto *levels = qobject_cast<QLineSeries *>(chart->series().value(1));
+        QVERIFY(levels);
+        QCOMPARE(levels->count(), 2 + 2 * 17);
+        QVERIFY2(cutTexts(window.chartView()).isEmpty(), qPrintable(cutTexts(window.chartView()).join(u" | "_qs)));
     }
 
     // "Exporter…" asks through Qt's own save dialog (its texts are Qt's
@@ -180,9 +432,11 @@ private Q_SLOTS:
         QVERIFY(window.status()->text().isEmpty());
     }
 
-    // "Exporter…": the class as CSV (exact bytes), the child as a PDF page
-    // that pdfinfo opens; the data folder is left exactly as it was.
-    void exportsWriteTheirFilesAndTheDataFolderStays()
+    // "Exporter…": the class as CSV (exact bytes), the child as a PDF; the
+    // export folder receives those files and nothing else, a file replaced
+    // keeps its mode, a failed export leaves nothing; the data folder is
+    // left exactly as it was.
+    void exportsWriteTheirFilesAndNothingElse()
     {
         QTemporaryDir out;
         QVERIFY(out.isValid());
@@ -202,46 +456,85 @@ private Q_SLOTS:
             });
             window.exportButton()->click();
             QCOMPARE(offered, (QStringList{FollowUpWindow::csvFilter, FollowUpWindow::pdfFilter}));
-            QCOMPARE(readAll(answer),
-                     QByteArray("\xEF\xBB\xBF"
-                                "Nom;Niveau;Parties jou\xC3\xA9" "es;Derni\xC3\xA8re partie;Points de la derni\xC3\xA8re partie;"
-                                "Meilleurs points;Parties r\xC3\xA9ussies\r\n"
-                                "Adam;5;0;;;0;0\r\n"
-                                "Hugo;Ligne de niveau invalide : \xC2\xAB trois \xC2\xBB;;;;;\r\n"
-                                "Zo\xC3\xA9;3;3;16/12/2026;10;12;2\r\n"));
-            QVERIFY(window.status()->text().startsWith(QStringLiteral("Tableau de la classe enregistré dans")));
+            const QByteArray csv("\xEF\xBB\xBF"
+                                 "Nom;Niveau;Parties jou\xC3\xA9" "es;Derni\xC3\xA8re partie;Points de la derni\xC3\xA8re partie;"
+                                 "Meilleurs points;Parties r\xC3\xA9ussies;Remarque\r\n"
+                                 "\xE2\x81\xA0" "Adam;5;0;;;0;0;\r\n"
+                                 "\xE2\x81\xA0" "Hugo;;2;2026-12-14;4;11;1;Ligne de niveau invalide : \xC2\xAB trois \xC2\xBB.\r\n"
+                                 "\xE2\x81\xA0Zo\xC3\xA9;3;3;2026-12-16;10;12;2;1 ligne(s) du fichier ne sont pas des "
+                                 "r\xC3\xA9sultats et ne sont pas compt\xC3\xA9" "es.\r\n");
+            QCOMPARE(readAll(answer), csv);
+            QCOMPARE(window.status()->text(), QStringLiteral("Le tableau de la classe est enregistré dans « %1 ».").arg(answer));
+            QCOMPARE(entries(out.path()), QStringList{u"classe.csv"_qs});
+
+            // Replaced: whole, its mode kept, still nothing else.
+            QVERIFY(QFile::setPermissions(answer, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            const QFileDevice::Permissions mode = QFile::permissions(answer);
+            window.exportButton()->click();
+            QCOMPARE(readAll(answer), csv);
+            QCOMPARE(QFile::permissions(answer), mode);
+            QCOMPARE(entries(out.path()), QStringList{u"classe.csv"_qs});
 
             answer = out.filePath(u"zoé.pdf"_qs);
             filter = FollowUpWindow::pdfFilter;
             window.exportButton()->click();
             QVERIFY2(readAll(answer).startsWith("%PDF-"), qPrintable(window.status()->text()));
-
-            const QString pdfinfo = QStandardPaths::findExecutable(u"pdfinfo"_qs);
-            if (pdfinfo.isEmpty()) {
-                qWarning("pdfinfo (poppler-utils) is missing: the PDF is not opened");
-            } else {
-                QProcess info;
-                info.start(pdfinfo, {answer});
-                QVERIFY(info.waitForFinished(30000));
-                const QString output = QString::fromUtf8(info.readAllStandardOutput());
-                QVERIFY2(info.exitCode() == 0, qPrintable(QString::fromUtf8(info.readAllStandardError())));
-                QVERIFY2(output.contains(u"Pages:           1"_qs), qPrintable(output));
-                QVERIFY2(output.contains(u"Title:           Suivi de Zoé"_qs), qPrintable(output));
-            }
-
-            // A file that cannot be written: the reason shows, nothing else.
+            QCOMPARE(entries(out.path()), (QStringList{u"classe.csv"_qs, u"zoé.pdf"_qs}));
+            // A file that cannot be written: the reason shows, nothing is left.
             QVERIFY(!window.exportClassCsv(out.filePath(u"absent/classe.csv"_qs)));
-            QVERIFY(window.status()->text().startsWith(QStringLiteral("Impossible d'enregistrer")));
+            QCOMPARE(window.status()->text(), QStringLiteral("Impossible d'enregistrer le tableau de la classe dans "
+                                                             "« %1 » : il n'existe pas.")
+                                                  .arg(out.filePath(u"absent/classe.csv"_qs)));
+            QVERIFY(QDir().mkdir(out.filePath(u"dossier"_qs)));
+            QVERIFY(!window.exportClassCsv(out.filePath(u"dossier"_qs)));
+            QVERIFY(window.status()->text().endsWith(u"c'est un dossier."_qs));
+            QCOMPARE(entries(out.path()), (QStringList{u"classe.csv"_qs, u"dossier"_qs, u"zoé.pdf"_qs}));
 
             // Without a child chosen, only the class is offered.
             window.table()->clearSelection();
             window.table()->selectionModel()->setCurrentIndex({}, QItemSelectionModel::Clear);
+            // A ".pdf" asked for all the same writes nothing.
+            const QByteArray pdf = readAll(answer);
             window.exportButton()->click();
             QCOMPARE(offered, QStringList{FollowUpWindow::csvFilter});
+            QCOMPARE(window.status()->text(), u"Choisissez d'abord un élève qui a joué."_qs);
+            QCOMPARE(readAll(answer), pdf);
         }
         QCOMPARE(classfolder::snapshot(), before);
+
+        const QString pdfinfo = QStandardPaths::findExecutable(u"pdfinfo"_qs);
+        if (pdfinfo.isEmpty())
+            QSKIP("pdfinfo (poppler-utils) is missing: the PDF is not opened");
+        QProcess info;
+        info.start(pdfinfo, {out.filePath(u"zoé.pdf"_qs)});
+        QVERIFY(info.waitForFinished(30000));
+        const QString output = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(info.exitCode() == 0, qPrintable(QString::fromUtf8(info.readAllStandardError())));
+        QVERIFY2(output.contains(u"Pages:           1"_qs), qPrintable(output));
+        QVERIFY2(output.contains(u"Title:           Suivi de Zoé"_qs), qPrintable(output));
     }
 };
 
-QTEST_MAIN(TestFollowUpWindow)
+// Two screens for the window to open on: a netbook's 1024 × 600 and a common
+// 1920 × 1080 beside it, described to the offscreen platform the tests run on.
+int main(int argc, char *argv[])
+{
+    QTemporaryDir screens;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screens.isValid()) {
+        QFile config(screens.filePath(QStringLiteral("screens.json")));
+        if (config.open(QIODevice::WriteOnly)
+            && config.write(R"({"screens": [
+                {"name": "netbook", "x": 0, "y": 0, "width": 1024, "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+                {"name": "common", "x": 1024, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
+            ]})") > 0) {
+            config.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+        }
+    }
+    QApplication app(argc, argv);
+    TestFollowUpWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_followupwindow.moc"

@@ -6,7 +6,9 @@
 // lost; the window never stays blocked and a round can still be started
 // afterwards.
 
+#include "common/formcontrols.h"
 #include "common/dialogrecorder.h"
+#include "common/roundsteps.h"
 #include "core/players/paths.h"
 #include "core/players/playerfile.h"
 #include "core/players/playerstore.h"
@@ -134,7 +136,7 @@ QMap<QString, QByteArray> stored()
 // Types a whole name into the player list's field, as one key press does.
 void typeName(TForm1 &form, const QString &name)
 {
-    QLineEdit *const field = form.ComboBox1->lineEdit();
+    QLineEdit *const field = ui(form).ComboBox1->lineEdit();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
     QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, name, Qt::NoModifier);
@@ -143,11 +145,11 @@ void typeName(TForm1 &form, const QString &name)
 // Picks the name in the player list, as a click in the drop-down does.
 bool pickName(TForm1 &form, const QString &name)
 {
-    const int index = form.ComboBox1->findText(name, Qt::MatchExactly);
+    const int index = ui(form).ComboBox1->findText(name, Qt::MatchExactly);
     if (index < 0)
         return false;
-    form.ComboBox1->setCurrentIndex(index);
-    emit form.ComboBox1->activated(index);
+    ui(form).ComboBox1->setCurrentIndex(index);
+    emit ui(form).ComboBox1->activated(index);
     return true;
 }
 
@@ -161,19 +163,19 @@ void paste(QLineEdit *field, const QString &text)
 // round with an exercise. Leaves the window on the player choice.
 void roundStillStarts(TForm1 &form)
 {
-    if (!form.Fini->isHidden())
+    if (!ui(form).Fini->isHidden())
         form.BitBtn3Click();
-    if (form.Entree->isHidden())
+    if (ui(form).Entree->isHidden())
         form.MenuItem6Click();
     typeName(form, QStringLiteral("Max"));
-    QVERIFY(form.game().player.charge);
-    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
-    QVERIFY(!form.commence->isHidden());
-    QTest::mouseClick(form.commence, Qt::LeftButton);
-    QVERIFY(form.Timer2->isActive());
-    QVERIFY(form.game().nombre > form.game().nombreMin && form.game().nombre <= form.game().nombreMax);
+    QVERIFY(form.game().player().charge);
+    QTest::mouseClick(ui(form).BitBtn1, Qt::LeftButton);
+    QVERIFY(!ui(form).commence->isHidden());
+    QTest::mouseClick(ui(form).commence, Qt::LeftButton);
+    QVERIFY(ui(form).Timer2->isActive());
+    QVERIFY(form.game().nombre() > form.game().nombreMin() && form.game().nombre() <= form.game().nombreMax());
     form.MenuItem6Click();
-    QVERIFY(!form.Entree->isHidden());
+    QVERIFY(!ui(form).Entree->isHidden());
 }
 
 } // namespace
@@ -239,16 +241,16 @@ void TestBadInput::pastedAnswerIsJudgedAsTheFieldHoldsIt()
     typeName(form, QStringLiteral("Léo"));
     form.BitBtn1Click();
     form.commenceClick();
-    QCOMPARE(form.Edit1->text(), QString());
-    const QString number = QString::number(form.game().nombre);
+    QCOMPARE(ui(form).Edit1->text(), QString());
+    const QString number = QString::number(form.game().nombre());
 
     const qint64 blocked = blockedMs([&] {
-        paste(form.Edit1, pasted.replace(u'#', number));
-        QTest::keyClick(form.Edit1, Qt::Key_Return);
+        paste(ui(form).Edit1, pasted.replace(u'#', number));
+        QTest::keyClick(ui(form).Edit1, Qt::Key_Return);
     });
     QVERIFY2(blocked < hangMs, qPrintable(QStringLiteral("blocked %1 ms").arg(blocked)));
-    QCOMPARE(form.Edit1->text(), held.replace(u'#', number));
-    QCOMPARE(form.game().points, scored);
+    QCOMPARE(ui(form).Edit1->text(), held.replace(u'#', number));
+    QCOMPARE(form.game().points(), scored);
     QVERIFY(dialogs.errors.isEmpty());
     form.MenuItem6Click();
     roundStillStarts(form);
@@ -293,10 +295,10 @@ void TestBadInput::oddNames()
 
     const qint64 blocked = blockedMs([&] {
         if (how == u"register") {
-            form.Edit2->clear();
-            paste(form.Edit2, name);
-            QCOMPARE(form.Edit2->text(), name);
-            QTest::mouseClick(form.Button5, Qt::LeftButton);
+            ui(form).Edit2->clear();
+            paste(ui(form).Edit2, name);
+            QCOMPARE(ui(form).Edit2->text(), name);
+            QTest::mouseClick(ui(form).Button5, Qt::LeftButton);
         } else {
             typeName(form, name);
         }
@@ -310,13 +312,13 @@ void TestBadInput::oddNames()
     if (becomesPlayer) {
         QCOMPARE(after.take(name), newPlayerFile(QStringLiteral("1")));
         QVERIFY(pickName(form, name));
-        QCOMPARE(form.game().player.joueur, name);
-        QVERIFY(form.game().player.charge);
-        QCOMPARE(form.game().player.niveau, 1);
+        QCOMPARE(form.game().player().joueur, name);
+        QVERIFY(form.game().player().charge);
+        QCOMPARE(form.game().player().niveau, 1);
     } else {
-        QVERIFY(!form.game().player.charge);
-        QVERIFY(!form.BitBtn1->isEnabled());
-        QVERIFY(form.ListBox1->items().isEmpty());
+        QVERIFY(!form.game().player().charge);
+        QVERIFY(!ui(form).BitBtn1->isEnabled());
+        QVERIFY(ui(form).ListBox1->items().isEmpty());
     }
     QCOMPARE(after, before);
     roundStillStarts(form);
@@ -371,22 +373,22 @@ void TestBadInput::brokenPlayerFiles()
         QVERIFY2(dialogs.errors[0].startsWith(error), qPrintable(dialogs.errors[0].left(200)));
         // A message a child's helper can read, whatever the file holds.
         QVERIFY2(dialogs.errors[0].size() < 400, qPrintable(QString::number(dialogs.errors[0].size())));
-        QVERIFY(!form.game().player.charge);
-        QVERIFY(!form.BitBtn1->isEnabled());
-        QVERIFY(form.ListBox1->items().isEmpty());
+        QVERIFY(!form.game().player().charge);
+        QVERIFY(!ui(form).BitBtn1->isEnabled());
+        QVERIFY(ui(form).ListBox1->items().isEmpty());
         QCOMPARE(stored(), before);
         roundStillStarts(form);
         return;
     }
 
     QVERIFY2(dialogs.errors.isEmpty(), qPrintable(dialogs.errors.value(0).left(200)));
-    QCOMPARE(form.game().player.niveau, level);
-    const QStringList shown = form.ListBox1->items();
+    QCOMPARE(form.game().player().niveau, level);
+    const QStringList shown = ui(form).ListBox1->items();
     QCOMPARE(shown, splitLines(bytes));
     // What the list draws: a line of up to 1,000 characters whole, a longer
     // one as its first 1,000 characters and "…", one fewer where the 1,000th
     // is the first half of a surrogate pair: a pair is never split.
-    const QAbstractItemModel *const model = form.ListBox1->model();
+    const QAbstractItemModel *const model = ui(form).ListBox1->model();
     QCOMPARE(model->rowCount(), shown.size());
     for (int row = 0; row < shown.size(); ++row) {
         const QString drawn = model->data(model->index(row, 0), Qt::DisplayRole).toString();
@@ -402,9 +404,9 @@ void TestBadInput::brokenPlayerFiles()
     }
 
     // A round of 3 points: every line shown is kept, one is added.
-    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
-    QTest::mouseClick(form.commence, Qt::LeftButton);
-    form.game().points = 3;
+    QTest::mouseClick(ui(form).BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(ui(form).commence, Qt::LeftButton);
+    roundsteps::scorePoints(form, 3);
     const qint64 savedIn = blockedMs([&] {
         for (int tick = 0; tick < 100; ++tick)
             form.guarded([&] { form.Timer2Timer(); });
@@ -414,7 +416,7 @@ void TestBadInput::brokenPlayerFiles()
     const QStringList saved = splitLines(readBytes(path));
     QCOMPARE(saved.size(), shown.size() + 1);
     QCOMPARE(saved.mid(2, shown.size() - 2), shown.mid(2));
-    QCOMPARE(form.ListBox1->items(), saved);
+    QCOMPARE(ui(form).ListBox1->items(), saved);
     roundStillStarts(form);
 }
 
@@ -478,7 +480,7 @@ void TestBadInput::unwritableDataFolderKeepsEverythingStored()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     typeName(form, QStringLiteral("Léa"));
-    QVERIFY(form.game().player.charge);
+    QVERIFY(form.game().player().charge);
 
     int expectedError = EFBIG;
     if (ownFileSystem && readOnly) {
@@ -502,22 +504,22 @@ void TestBadInput::unwritableDataFolderKeepsEverythingStored()
     // once (level raised, points spent), its line kept for the next save.
     form.BitBtn1Click();
     form.commenceClick();
-    form.game().points = 12;
+    roundsteps::scorePoints(form, 12);
     const qint64 blocked = blockedMs([&] {
         for (int tick = 0; tick < 100; ++tick)
             form.guarded([&] { form.Timer2Timer(); });
     });
     QVERIFY2(blocked < hangMs, qPrintable(QStringLiteral("blocked %1 ms").arg(blocked)));
     QCOMPARE(dialogs.errors, QStringList{systemText(lea, expectedError)});
-    QCOMPARE(form.game().player.niveau, 5);
-    QCOMPARE(form.game().points, 0);
-    QCOMPARE(form.game().player.pending.size(), 1);
+    QCOMPARE(form.game().player().niveau, 5);
+    QCOMPARE(form.game().points(), 0);
+    QCOMPARE(form.game().player().pending.size(), 1);
 
     // Registering a new player: the error dialog, no file.
     form.BitBtn3Click();
     dialogs.clear();
-    form.Edit2->setText(QStringLiteral("Noé"));
-    QTest::mouseClick(form.Button5, Qt::LeftButton);
+    ui(form).Edit2->setText(QStringLiteral("Noé"));
+    QTest::mouseClick(ui(form).Button5, Qt::LeftButton);
     QCOMPARE(dialogs.errors, QStringList{systemText(playerFilePath(QStringLiteral("Noé")), expectedError)});
 
     QCOMPARE(readBytes(lea), leaBefore);
@@ -565,7 +567,7 @@ void TestBadInput::pastedNameThatFailsToLoadShowsOneDialog()
             return false;
         });
     });
-    QLineEdit *const field = form.ComboBox1->lineEdit();
+    QLineEdit *const field = ui(form).ComboBox1->lineEdit();
     field->setFocus();
     QVERIFY(field->hasFocus());
     field->selectAll();
@@ -573,10 +575,10 @@ void TestBadInput::pastedNameThatFailsToLoadShowsOneDialog()
     QCOMPARE(field->text(), QStringLiteral("Léa"));
 
     QCOMPARE(shown.size(), 1);
-    QVERIFY(!form.game().player.charge);
-    QVERIFY(!form.BitBtn1->isEnabled());
+    QVERIFY(!form.game().player().charge);
+    QVERIFY(!ui(form).BitBtn1->isEnabled());
     // Leaving the field later loads nothing again either.
-    form.Edit2->setFocus();
+    ui(form).Edit2->setFocus();
     QCoreApplication::processEvents();
     QCOMPARE(shown.size(), 1);
 }

@@ -6,6 +6,7 @@
 // memory stays within a small bound, each round adds at most one line to the
 // player's file, and the level keeps to the rules.
 
+#include "common/formcontrols.h"
 #include "common/dialogrecorder.h"
 #include "core/game/levels.h"
 #include "core/players/paths.h"
@@ -80,7 +81,7 @@ qsizetype fileLineCount()
 // From the player choice to the waiting screen, as the child does it.
 void chooseAndPlay(TForm1 &form)
 {
-    form.ComboBox1->setEditText(player);
+    ui(form).ComboBox1->setEditText(player);
     form.ComboBox1Change();
     form.BitBtn1Click();
 }
@@ -88,12 +89,12 @@ void chooseAndPlay(TForm1 &form)
 // Answers the exercise shown, rightly or not, the way its activity asks.
 void answer(TForm1 &form, bool right)
 {
-    if (form.game().activite == u"representer") {
-        const int n = right ? form.game().nombre : (form.game().nombre == 0 ? 1 : form.game().nombre - 1);
+    if (form.game().activite() == Activity::Representer) {
+        const int n = right ? form.game().nombre() : (form.game().nombre() == 0 ? 1 : form.game().nombre() - 1);
         form.afficherNombreStandard(n);
         form.Image11Click();
     } else {
-        form.Edit1->setText(QString::number(right ? form.game().nombre : form.game().nombre + 1));
+        ui(form).Edit1->setText(QString::number(right ? form.game().nombre() : form.game().nombre() + 1));
         QChar enter(u'\r');
         form.Edit1KeyPress(enter);
     }
@@ -119,10 +120,10 @@ void TestSoak::thousandRoundsKeepMemoryFileAndLevelInBounds()
     const int rounds = 1000;
     DialogRecorder dialogs;
     TForm1 form;
-    form.Edit2->setText(player);
+    ui(form).Edit2->setText(player);
     form.Button5Click();
     chooseAndPlay(form);
-    QVERIFY(!form.commence->isHidden());
+    QVERIFY(!ui(form).commence->isHidden());
 
     QRandomGenerator random(20261216);
     qint64 memoryAtRound1 = 0;
@@ -138,10 +139,10 @@ void TestSoak::thousandRoundsKeepMemoryFileAndLevelInBounds()
 
     for (int round = 1; round <= rounds; ++round) {
         const QByteArray where = "round " + QByteArray::number(round);
-        QVERIFY2(!form.commence->isHidden(), where.constData());
-        QVERIFY2(inPlay(form.game().player.niveau), where.constData());
+        QVERIFY2(!ui(form).commence->isHidden(), where.constData());
+        QVERIFY2(inPlay(form.game().player().niveau), where.constData());
         form.commenceClick();
-        const int played = form.game().player.niveau;
+        const int played = form.game().player().niveau;
 
         // Up to 15 right answers, with wrong ones among them; one round in
         // eight is broken off by a menu command at some tick.
@@ -162,7 +163,7 @@ void TestSoak::thousandRoundsKeepMemoryFileAndLevelInBounds()
             form.Timer2Timer();
             ++tick;
         }
-        QCOMPARE(form.game().points, tick == ticksPerRound ? 0 : scored);   // the end of a round saved its points
+        QCOMPARE(form.game().points(), tick == ticksPerRound ? 0 : scored);   // the end of a round saved its points
 
         const int passed = scored >= 10 ? 1 : 0;
         passedAt32 += passed && played == levelCount;
@@ -170,8 +171,8 @@ void TestSoak::thousandRoundsKeepMemoryFileAndLevelInBounds()
         if (tick == ticksPerRound) {
             // The round ended: the message, then the save; 33 only after 32 passed.
             QCOMPARE(dialogs.messages, QStringList{QStringLiteral("C'est fini pour cette fois.")});
-            QCOMPARE(form.game().player.niveau, played + passed);
-            QVERIFY2(inPlay(form.game().player.niveau) || (form.game().player.niveau == levelCount + 1 && played == levelCount), where.constData());
+            QCOMPARE(form.game().player().niveau, played + passed);
+            QVERIFY2(inPlay(form.game().player().niveau) || (form.game().player().niveau == levelCount + 1 && played == levelCount), where.constData());
             if (random.bounded(10) == 0) {
                 form.BitBtn3Click();   // "Autre joueur"
                 chooseAndPlay(form);
@@ -184,16 +185,16 @@ void TestSoak::thousandRoundsKeepMemoryFileAndLevelInBounds()
             step < 0 ? form.MenuItem5Click() : form.MenuItem7Click();
             if (canChange) {
                 const int expected = played + passed + step;
-                QCOMPARE(form.game().player.niveau, expected > levelCount ? levelAfterLast : expected);
+                QCOMPARE(form.game().player().niveau, expected > levelCount ? levelAfterLast : expected);
             } else {
                 // At a bound nothing is saved or started; the child changes player.
-                QCOMPARE(form.game().player.niveau, played);
+                QCOMPARE(form.game().player().niveau, played);
                 form.MenuItem6Click();
                 chooseAndPlay(form);
             }
         } else {
             form.MenuItem6Click();   // "Changer de joueur"
-            QCOMPARE(form.game().player.niveau, played + passed);
+            QCOMPARE(form.game().player().niveau, played + passed);
             chooseAndPlay(form);
         }
         QVERIFY2(dialogs.errors.isEmpty(), qPrintable(dialogs.errors.join(u'\n')));

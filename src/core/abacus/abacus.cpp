@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/abacus/abacus.h"
 
+#include "core/abacus/kinds.h"
 #include "core/abacus/movement.h"
 
 namespace calimbra {
@@ -14,8 +15,9 @@ void Abacus::place(Piece &piece, int left, bool active)
 
 void Abacus::initialPosition()
 {
-    quinteShown = typeBoulier >= 3;
-    middleBar = typeBoulier != 1;
+    const AbacusKind &kind = kindOf(typeBoulier);
+    quinteShown = kind.fivePiece;
+    middleBar = kind.middleBar;
     showStandard(0);
 }
 
@@ -25,16 +27,17 @@ void Abacus::layoutLeft(int k)
         place(m_quinte, k == groupSize ? quinteActiveLeft : quinteInactiveLeft, k == groupSize);
         return;
     }
-    if (typeBoulier == 1) {
+    const AbacusKind &kind = kindOf(typeBoulier);
+    if (!kind.middleBar) {
         middleBar = false;
         for (int i = 1; i <= groupSize; ++i)
-            place(ballAt(i), i <= k ? activeLeft(1, i) : inactiveLeft(1, i), i <= k);
-    } else if (typeBoulier == 2) {
+            place(ballAt(i), i <= k ? activeLeft(kind.number, i) : inactiveLeft(kind.number, i), i <= k);
+    } else if (!kind.fivePiece) {
         middleBar = true;
         // The k balls nearest the middle bar, 6 - k .. 5, are the active ones.
         for (int i = 1; i <= groupSize; ++i) {
             const bool active = i >= groupSize + 1 - k;
-            place(ballAt(i), active ? activeLeft(2, i) : inactiveLeft(2, i), active);
+            place(ballAt(i), active ? activeLeft(kind.number, i) : inactiveLeft(kind.number, i), active);
         }
     }
 }
@@ -42,7 +45,7 @@ void Abacus::layoutLeft(int k)
 void Abacus::layoutRight(int k)
 {
     // In every kind the active balls of the right group are 6 .. 5 + k.
-    const int kind = typeBoulier == 1 ? 1 : 2;
+    const int kind = typeBoulier;
     for (int i = groupSize + 1; i <= ballCount; ++i) {
         const bool active = i <= groupSize + k;
         place(ballAt(i), active ? activeLeft(kind, i) : inactiveLeft(kind, i), active);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/abacus/geometry.h"
 
+#include "core/abacus/kinds.h"
+
 namespace calimbra::abacus {
 
 namespace {
@@ -13,7 +15,7 @@ constexpr int middleRightOf = 430;   // ball 6 against the right side of the mid
 
 int activeLeft(int kind, int ball)
 {
-    if (kind == 1)
+    if (!kindOf(kind).middleBar)
         return leftEnd + step * (ball - 1);
     if (ball <= groupSize)
         return middleLeftOf + step * ball;
@@ -22,31 +24,31 @@ int activeLeft(int kind, int ball)
 
 int inactiveLeft(int kind, int ball)
 {
-    if (kind != 1 && ball <= groupSize)
+    if (kindOf(kind).middleBar && ball <= groupSize)
         return leftEnd + step * (ball - 1);
     return rightEnd - step * (ballCount - ball);
 }
 
 int numberLabelLeft(int kind)
 {
-    return kind == 1 ? 40 : 397;
+    return kindOf(kind).numberLabelLeft;
 }
 
 int answerFieldLeft(int kind)
 {
-    return kind == 1 ? 30 : 387;
+    return kindOf(kind).answerFieldLeft;
 }
 
 Split standardSplit(int kind, int n)
 {
-    if (kind == 1)
+    if (!kindOf(kind).middleBar)
         return {n <= groupSize ? n : groupSize, n <= groupSize ? 0 : n - groupSize};
     return {n >= groupSize ? groupSize : 0, n == ballCount ? groupSize : n % groupSize};
 }
 
 Split lire2Split(int kind, int n)
 {
-    if (kind == 3)
+    if (kindOf(kind).fivePiece)
         return {groupSize, n - groupSize};
     return {n / 2, n - n / 2};
 }

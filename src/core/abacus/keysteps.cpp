@@ -2,6 +2,7 @@
 #include "core/abacus/keysteps.h"
 
 #include "core/abacus/abacus.h"
+#include "core/abacus/kinds.h"
 
 namespace calimbra {
 
@@ -27,7 +28,7 @@ std::optional<GroupCounts> steppedGroups(int typeBoulier, GroupCounts now, int d
     if (delta == 0 || (delta > 0 && total >= ballCount) || (delta < 0 && total <= 0))
         return std::nullopt;
     GroupCounts next = now;
-    if (typeBoulier == 3) {
+    if (kindOf(typeBoulier).fivePiece) {
         // The piece stands for five: the fifth ball of the right group is
         // exchanged for it, and it goes back as four balls of the right group.
         if (delta > 0 && now.left == 0 && now.right >= groupSize - 1)

@@ -2,6 +2,7 @@
 #include "core/abacus/movement.h"
 
 #include "core/abacus/geometry.h"
+#include "core/abacus/kinds.h"
 
 namespace calimbra::abacus {
 
@@ -10,8 +11,11 @@ QList<GroupLayout> clickMoves(int kind, int tag, bool active)
     constexpr auto L = GroupLayout::Left;
     constexpr auto R = GroupLayout::Right;
 
+    const AbacusKind *traits = findKind(kind);
+    if (!traits)
+        return {};
     if (tag == quinteTag) {
-        if (kind != 3)
+        if (!traits->fivePiece)
             return {};
         return {{L, active ? 0 : groupSize}};
     }
@@ -19,7 +23,7 @@ QList<GroupLayout> clickMoves(int kind, int tag, bool active)
     const bool left = tag >= 1 && tag <= groupSize;
     const bool right = tag > groupSize && tag <= ballCount;
 
-    if (kind == 1) {
+    if (!traits->middleBar) {
         // One run from ball 1: balls 1..t (inactive t) or 1..t-1 (active t).
         if (left)
             return active ? QList<GroupLayout>{{L, tag - 1}, {R, 0}}
@@ -29,10 +33,10 @@ QList<GroupLayout> clickMoves(int kind, int tag, bool active)
                           : QList<GroupLayout>{{R, tag - 5}, {L, groupSize}};
         return {};
     }
-    if (kind == 2 && left)
+    if (!traits->fivePiece && left)
         // The run against the left side of the middle bar: balls t..5 or t+1..5.
         return {{L, active ? groupSize - tag : groupSize + 1 - tag}};
-    if ((kind == 2 || kind == 3) && right)
+    if (right)
         // The run against the right side of the middle bar: balls 6..t or 6..t-1.
         return {{R, active ? tag - 6 : tag - 5}};
     return {};

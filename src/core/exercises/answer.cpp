@@ -22,9 +22,4 @@ bool keyPasses(QChar key)
     return (key >= u'0' && key <= u'9') || key == u'\b' || key == u'\r';
 }
 
-bool isReadingActivity(const QString &activite)
-{
-    return activite == u"lire" || activite == u"lire2";
-}
-
 } // namespace calimbra

@@ -24,7 +24,4 @@ quint32 placementVerdict(int count, int nombre);
 // backspace ('\b') and Enter ('\r').
 bool keyPasses(QChar key);
 
-// "lire" and "lire2": the activities answered by typing.
-bool isReadingActivity(const QString &activite);
-
 } // namespace calimbra

@@ -52,9 +52,4 @@ int drawNumber(int current, int previous, qint64 lowest, int max, qint64 tops,
     return n;
 }
 
-int lire2Lowest(int kind)
-{
-    return kind == 3 ? 6 : 2;
-}
-
 } // namespace calimbra

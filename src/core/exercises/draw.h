@@ -36,7 +36,4 @@ void checkExerciseRange(qint64 lowest, int max);
 int drawNumber(int current, int previous, qint64 lowest, int max, qint64 tops,
                const std::function<int()> &random);
 
-// "lire2": the smallest number asked on abacus kind 1, 2 (2) or 3 (6).
-int lire2Lowest(int kind);
-
 } // namespace calimbra

@@ -7,10 +7,17 @@
 #include "core/players/playerstore.h"
 #include "core/players/rosternames.h"
 
-#include <QStringDecoder>
+#include <QFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace calimbra::followup {
 
@@ -106,19 +113,19 @@ int History::passedCount() const
 History readHistory(QByteArrayView fileBytes)
 {
     History h;
+    h.readable = true;
     const QList<QByteArray> lines = splitLineBytes(fileBytes);
     const QString levelLine = lines.size() >= 2 ? decodeLines({lines[1]}).constFirst() : QString();
     try {
         h.level = parseLevel(levelLine);
+        h.levelKnown = true;
     } catch (const Failure &) {
         QString shown = levelLine;
         if (shown.size() > 40)
             shown = shown.left(40) + u'…';
         h.reason = lines.size() < 2 ? QStringLiteral("Pas de ligne de niveau")
                                     : QStringLiteral("Ligne de niveau invalide : « %1 »").arg(shown);
-        return h;
     }
-    h.readable = true;
     static const QByteArray heading = resultsHeading.toUtf8();
     h.rounds.reserve(std::max<qsizetype>(0, lines.size() - 3));
     for (qsizetype i = 2; i < lines.size(); ++i) {
@@ -132,6 +139,35 @@ History readHistory(QByteArrayView fileBytes)
     return h;
 }
 
+QString systemReason(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("accès refusé");
+    case ENOENT:
+        return QStringLiteral("il n'existe pas");
+    case ENOTDIR:
+        return QStringLiteral("un élément du chemin n'est pas un dossier");
+    case EISDIR:
+        return QStringLiteral("c'est un dossier");
+    case EROFS:
+        return QStringLiteral("le disque ou le partage est en lecture seule");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("il n'y a plus de place");
+    case ENOTCONN:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ETIMEDOUT:
+    case ESTALE:
+    case EIO:
+        return QStringLiteral("le partage ou le disque ne répond pas");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
 History readPlayerHistory(const QByteArray &nativePath)
 {
     QByteArray bytes;
@@ -139,26 +175,53 @@ History readPlayerHistory(const QByteArray &nativePath)
         bytes = readPlayerFile(nativePath);
     } catch (const Failure &failure) {
         History h;
-        // The system's own text follows the path: keep only that part.
-        const QString text = failure.text();
-        const qsizetype colon = text.lastIndexOf(QStringLiteral(": "));
-        h.reason = QStringLiteral("Fichier illisible : ") + (colon >= 0 ? text.sliced(colon + 2) : text);
+        // The reader's text is the system's, in its language: the usual
+        // causes are told again in French from a fresh look at the file.
+        QString why;
+        struct stat info;
+        if (::stat(nativePath.constData(), &info) != 0) {
+            why = systemReason(errno);
+        } else if (S_ISDIR(info.st_mode)) {
+            why = systemReason(EISDIR);
+        } else if (!S_ISREG(info.st_mode)) {
+            why = QStringLiteral("ce n'est pas un fichier ordinaire");
+        } else {
+            const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (fd < 0) {
+                why = systemReason(errno);
+            } else {
+                ::close(fd);
+                const QString text = failure.text();
+                const qsizetype colon = text.lastIndexOf(QStringLiteral(": "));
+                why = colon >= 0 ? text.sliced(colon + 2) : text;
+            }
+        }
+        h.reason = QStringLiteral("Fichier illisible : ") + why;
         return h;
     }
     return readHistory(bytes);
 }
 
-QList<PlayerRow> readClass(const QByteArray &nativeFolder)
+ClassReading readClass(const QByteArray &nativeFolder)
 {
     QByteArray folder = nativeFolder;
     if (!folder.endsWith('/'))
         folder += '/';
-    QList<PlayerRow> rows;
+    ClassReading reading;
+    // An empty list would read as "nobody registered yet": a folder that
+    // cannot be listed is said so, by name.
+    if (DIR *dir = ::opendir(folder.constData())) {
+        ::closedir(dir);
+    } else {
+        reading.problem = QStringLiteral("Le dossier des élèves « %1 » ne peut pas être lu : %2.")
+                              .arg(QFile::decodeName(folder), systemReason(errno));
+        return reading;
+    }
     const QList<RosterName> names = sortedRosterNames(rosterFileNames(folder));
-    rows.reserve(names.size());
+    reading.rows.reserve(names.size());
     for (const RosterName &name : names)
-        rows.append({name.shown, name.bytes, readPlayerHistory(folder + name.bytes)});
-    return rows;
+        reading.rows.append({name.shown, name.bytes, readPlayerHistory(folder + name.bytes)});
+    return reading;
 }
 
 // ---- The chart ----
@@ -207,6 +270,35 @@ void addRound(QList<Bar> &bars, const RoundRecord &r, bool startsBar)
     bar.level = r.level;
     bar.last = r.date;
     ++bar.rounds;
+    if (r.passed())
+        ++bar.passedRounds;
+}
+
+// The step line of the level played: round k of a bar of m rounds starts at
+// bar - 0.5 + k / m.
+QList<QPointF> levelLineOf(const QList<RoundRecord> &rounds, const QList<Bar> &bars)
+{
+    QList<QPointF> line;
+    if (rounds.isEmpty())
+        return line;
+    qsizetype bar = 0;
+    int inBar = 0;
+    int level = rounds.constFirst().level;
+    line.append({-0.5, double(level)});
+    for (const RoundRecord &r : rounds) {
+        if (r.level != level) {
+            const double x = double(bar) - 0.5 + double(inBar) / bars[bar].rounds;
+            line.append({x, double(level)});
+            line.append({x, double(r.level)});
+            level = r.level;
+        }
+        if (++inBar == bars[bar].rounds) {
+            ++bar;
+            inBar = 0;
+        }
+    }
+    line.append({double(bars.size()) - 0.5, double(level)});
+    return line;
 }
 
 } // namespace
@@ -247,6 +339,7 @@ Chart chartOf(const QList<RoundRecord> &rounds)
     }
     for (Bar &bar : chart.bars)
         bar.points /= bar.rounds;
+    chart.levelLine = levelLineOf(rounds, chart.bars);
     return chart;
 }
 
@@ -256,27 +349,65 @@ QString groupingText(const Chart &chart)
     case Grouping::Round:
         return {};
     case Grouping::Day:
-        return QStringLiteral("moyenne des points par jour");
+        return QStringLiteral("une barre par jour");
     case Grouping::Week:
-        return QStringLiteral("moyenne des points par semaine");
+        return QStringLiteral("une barre par semaine");
     case Grouping::Month:
-        return QStringLiteral("moyenne des points par mois");
+        return QStringLiteral("une barre par mois");
     case Grouping::Count:
-        return QStringLiteral("moyenne des points par groupe de %1 parties").arg(chart.roundsPerBar);
+        return QStringLiteral("une barre par groupe de %1 parties").arg(chart.roundsPerBar);
     }
     return {};
+}
+
+namespace {
+
+// "du jour", "de la semaine"…: the period of one bar.
+QString ofThePeriod(Grouping g)
+{
+    switch (g) {
+    case Grouping::Day:
+        return QStringLiteral("du jour");
+    case Grouping::Week:
+        return QStringLiteral("de la semaine");
+    case Grouping::Month:
+        return QStringLiteral("du mois");
+    case Grouping::Round:
+    case Grouping::Count:
+        break;
+    }
+    return QStringLiteral("du groupe");
+}
+
+} // namespace
+
+QString passedLegend(const Chart &chart)
+{
+    if (!chart.grouped())
+        return QStringLiteral("partie de 10 points ou plus");
+    return QStringLiteral("parties réussies %1 (10 points ou plus)").arg(ofThePeriod(chart.grouping));
+}
+
+QString notPassedLegend(const Chart &chart)
+{
+    if (!chart.grouped())
+        return QStringLiteral("partie de moins de 10 points");
+    return QStringLiteral("autres parties %1").arg(ofThePeriod(chart.grouping));
+}
+
+QString barAxisTitle(const Chart &chart)
+{
+    return chart.grouped() ? QStringLiteral("Parties") : QStringLiteral("Points");
 }
 
 // ---- Export ----
 
 namespace {
 
-QString csvField(QString text, bool isText)
+// A field as the CSV holds it: quoted when it holds the separator, a quote
+// or a line end.
+QString csvField(QString text)
 {
-    if (isText && !text.isEmpty()
-        && (text.front() == u'=' || text.front() == u'+' || text.front() == u'-' || text.front() == u'@'
-            || text.front() == u'\t' || text.front() == u'\r'))
-        text.prepend(u'\'');
     if (text.contains(u';') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r')) {
         text.replace(QStringLiteral("\""), QStringLiteral("\"\""));
         text = u'"' + text + u'"';
@@ -284,27 +415,41 @@ QString csvField(QString text, bool isText)
     return text;
 }
 
+// The "Remarque" of a player: what could not be read.
+QString remark(const History &h)
+{
+    QStringList parts;
+    if (!h.reason.isEmpty())
+        parts << h.reason + u'.';
+    if (h.readable && h.skipped > 0)
+        parts << QStringLiteral("%1 ligne(s) du fichier ne sont pas des résultats et ne sont pas comptées.")
+                     .arg(h.skipped);
+    return parts.join(u' ');
+}
+
 } // namespace
 
 QByteArray classCsv(const QList<PlayerRow> &rows)
 {
     QString csv = QStringLiteral("Nom;Niveau;Parties jouées;Dernière partie;Points de la dernière partie;"
-                                 "Meilleurs points;Parties réussies\r\n");
+                                 "Meilleurs points;Parties réussies;Remarque\r\n");
     for (const PlayerRow &row : rows) {
         const History &h = row.history;
-        QStringList fields{csvField(row.name, true)};
+        QStringList fields{csvField(QChar(csvTextGuard) + row.name)};
+        fields << (h.levelKnown ? QString::number(h.level) : QString());
         if (!h.readable) {
-            fields << csvField(h.reason, true) << QString() << QString() << QString() << QString() << QString();
+            fields << QString() << QString() << QString() << QString() << QString();
         } else {
-            fields << QString::number(h.level) << QString::number(h.rounds.size());
+            fields << QString::number(h.rounds.size());
             if (h.rounds.isEmpty()) {
                 fields << QString() << QString();
             } else {
-                fields << h.rounds.constLast().date.toString(QStringLiteral("dd/MM/yyyy"))
+                fields << h.rounds.constLast().date.toString(Qt::ISODate)
                        << QString::number(h.rounds.constLast().points);
             }
             fields << QString::number(h.best()) << QString::number(h.passedCount());
         }
+        fields << csvField(remark(h));
         csv += fields.join(u';') + QStringLiteral("\r\n");
     }
     return QByteArray("\xEF\xBB\xBF") + csv.toUtf8();

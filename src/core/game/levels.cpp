@@ -1,41 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/game/levels.h"
 
+#include "core/abacus/kinds.h"
+
 namespace calimbra {
 
 const std::array<LevelRow, levelCount> levelTable = {{
-    {u"lire", 0, 5},          // 1
-    {u"representer", 0, 5},   // 2
-    {u"lire", 0, 6},          // 3
-    {u"representer", 0, 6},   // 4
-    {u"lire", 0, 7},          // 5
-    {u"representer", 0, 7},   // 6
-    {u"lire", 4, 8},          // 7
-    {u"representer", 4, 8},   // 8
-    {u"lire", 4, 9},          // 9
-    {u"representer", 4, 9},   // 10
-    {u"lire", 0, 10},         // 11
-    {u"representer", 0, 10},  // 12
-    {u"lire", 0, 5},          // 13
-    {u"lire2", 0, 5},         // 14
-    {u"representer", 0, 5},   // 15
-    {u"lire", 0, 6},          // 16
-    {u"lire2", 0, 6},         // 17
-    {u"representer", 0, 6},   // 18
-    {u"lire", 3, 8},          // 19
-    {u"lire2", 2, 8},         // 20
-    {u"representer", 3, 8},   // 21
-    {u"lire", 4, 10},         // 22
-    {u"lire2", 2, 10},        // 23
-    {u"representer", 4, 10},  // 24
-    {u"lire", 0, 8},          // 25
-    {u"representer", 0, 8},   // 26
-    {u"lire", 4, 9},          // 27
-    {u"lire2", 5, 9},         // 28
-    {u"representer", 4, 9},   // 29
-    {u"lire", 2, 10},         // 30
-    {u"lire2", 5, 10},        // 31
-    {u"representer", 2, 10},  // 32
+    {Activity::Lire, 0, 5},          // 1
+    {Activity::Representer, 0, 5},   // 2
+    {Activity::Lire, 0, 6},          // 3
+    {Activity::Representer, 0, 6},   // 4
+    {Activity::Lire, 0, 7},          // 5
+    {Activity::Representer, 0, 7},   // 6
+    {Activity::Lire, 4, 8},          // 7
+    {Activity::Representer, 4, 8},   // 8
+    {Activity::Lire, 4, 9},          // 9
+    {Activity::Representer, 4, 9},   // 10
+    {Activity::Lire, 0, 10},         // 11
+    {Activity::Representer, 0, 10},  // 12
+    {Activity::Lire, 0, 5},          // 13
+    {Activity::Lire2, 0, 5},         // 14
+    {Activity::Representer, 0, 5},   // 15
+    {Activity::Lire, 0, 6},          // 16
+    {Activity::Lire2, 0, 6},         // 17
+    {Activity::Representer, 0, 6},   // 18
+    {Activity::Lire, 3, 8},          // 19
+    {Activity::Lire2, 2, 8},         // 20
+    {Activity::Representer, 3, 8},   // 21
+    {Activity::Lire, 4, 10},         // 22
+    {Activity::Lire2, 2, 10},        // 23
+    {Activity::Representer, 4, 10},  // 24
+    {Activity::Lire, 0, 8},          // 25
+    {Activity::Representer, 0, 8},   // 26
+    {Activity::Lire, 4, 9},          // 27
+    {Activity::Lire2, 5, 9},         // 28
+    {Activity::Representer, 4, 9},   // 29
+    {Activity::Lire, 2, 10},         // 30
+    {Activity::Lire2, 5, 10},        // 31
+    {Activity::Representer, 2, 10},  // 32
 }};
 
 int roundInterval(int nombreMax)
@@ -51,46 +53,22 @@ int roundInterval(int nombreMax)
     }
 }
 
-LevelSetup levelSetup(int niveau, const QString &currentActivite)
+LevelSetup levelSetup(int niveau, Activity currentActivite)
 {
     LevelSetup s;
     s.niveau = niveau > levelCount ? levelAfterLast : niveau;
-    s.typeBoulier = 3;
-    if (s.niveau < 25)
-        s.typeBoulier = 2;
-    if (s.niveau < 13)
-        s.typeBoulier = 1;
+    s.typeBoulier = abacus::kindOfLevel(s.niveau);
     s.activite = currentActivite;
     s.nombreMin = 0;
     s.nombreMax = 10;
     if (s.niveau >= 1 && s.niveau <= levelCount) {
         const LevelRow &row = levelTable[std::size_t(s.niveau - 1)];
-        s.activite = QString::fromUtf16(row.activite);
+        s.activite = row.activite;
         s.nombreMin = row.nombreMin;
         s.nombreMax = row.nombreMax;
     }
     s.interval = roundInterval(s.nombreMax);
     return s;
-}
-
-QString readingInstruction()
-{
-    return QStringLiteral("Indique le nombre de boules actives de ce boulier.\n\r"
-                          "Elles sont du côté de la butée violette.");
-}
-
-QString representingInstruction()
-{
-    return QStringLiteral("Place les boules pour représenter le nombre proposé.");
-}
-
-QString instructionFor(const QString &activite)
-{
-    if (activite == u"lire" || activite == u"lire2")
-        return readingInstruction();
-    if (activite == u"representer")
-        return representingInstruction();
-    return {};
 }
 
 } // namespace calimbra

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
+#include "core/common/activity.h"
+
 #include <array>
 
 namespace calimbra {
@@ -11,10 +12,11 @@ constexpr int levelAfterLast = 29;   // a level above 32 is played as this one
 constexpr int ticksPerRound = 100;
 
 // One row of the level table. The abacus kind and the round clock's interval
-// are not stored: they follow from the level and from nombreMax.
+// are not stored: they follow from the level (abacus::kindOfLevel) and from
+// nombreMax (roundInterval).
 struct LevelRow
 {
-    const char16_t *activite;
+    Activity activite;
     int nombreMin;
     int nombreMax;
 };
@@ -28,20 +30,15 @@ struct LevelSetup
 {
     int niveau;
     int typeBoulier;
-    QString activite;
+    Activity activite;
     int nombreMin;
     int nombreMax;
     int interval;   // ms per tick of the round clock
 };
 
-LevelSetup levelSetup(int niveau, const QString &currentActivite);
+LevelSetup levelSetup(int niveau, Activity currentActivite);
 
 // 500, 600, 650, 700, 750, 750 ms for nombreMax 5..10; 500 for anything else.
 int roundInterval(int nombreMax);
-
-// Instruction texts of the label at the top of the game area.
-QString readingInstruction();        // "lire" and "lire2"
-QString representingInstruction();   // "representer"
-QString instructionFor(const QString &activite);  // empty for an unknown activity
 
 } // namespace calimbra

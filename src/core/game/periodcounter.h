@@ -36,6 +36,7 @@ public:
     void set(qint64 n);
 
     qint64 periodMs() const { return m_periodNs / 1000000; }
+    const std::shared_ptr<const MonotonicClock> &clock() const { return m_clock; }
 
 private:
     qint64 elapsedPeriods() const;

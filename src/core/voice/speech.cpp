@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/voice/speech.h"
 
-#include "core/game/levels.h"
+#include "core/common/activity.h"
 
 #include <array>
 #include <charconv>
@@ -53,7 +53,10 @@ QStringList instructionPhrases(const QString &instruction, const QString &number
 
 QStringList preparedTexts()
 {
-    QStringList texts = {spokenText(readingInstruction()), spokenText(representingInstruction())};
+    QStringList texts;
+    for (const ActivityRow &row : activityTable())
+        if (const QString said = spokenText(QString::fromUtf16(row.instruction)); !texts.contains(said))
+            texts << said;
     for (int n = 0; n <= 10; ++n)
         texts << numberWord(n);
     return texts;

@@ -20,8 +20,8 @@ QString spokenText(const QString &caption);
 // follows as a phrase of its own. Anything else in numberShown adds nothing.
 QStringList instructionPhrases(const QString &instruction, const QString &numberShown = {});
 
-// The texts the voice says often enough to be prepared ahead: the two
-// instructions and the numbers 0 to 10.
+// The texts the voice says often enough to be prepared ahead: the
+// activities' instructions and the numbers 0 to 10.
 QStringList preparedTexts();
 
 } // namespace calimbra::speech

@@ -5,11 +5,11 @@
 // right, at most once per exercise, and never in the learning mode.
 
 #include "core/exercises/answer.h"
+#include "window/form/tform1.h"
 #include "window/widgets/colour.h"
 #include "window/widgets/controls.h"
 #include "window/widgets/dialogs.h"
 #include "window/widgets/timage.h"
-#include "window/form/tform1.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -27,7 +27,7 @@ void setFieldColour(QLineEdit *field, quint32 rgb)
 
 void TForm1::showVerdict()
 {
-    Shape1->setBrushColor(toColour(m_game.frame));
+    Shape1->setBrushColor(toColour(m_game.frame()));
 }
 
 // Every change of the text is judged, whether typed (through the key filter
@@ -36,7 +36,6 @@ void TForm1::showVerdict()
 void TForm1::Edit1Change()
 {
     m_game.judgeTyped(Edit1->text());
-    showVerdict();
 }
 
 // Digits, backspace and Enter pass; Enter validates a non-empty answer
@@ -45,7 +44,7 @@ void TForm1::Edit1KeyPress(QChar &key)
 {
     if (!keyPasses(key))
         key = QChar();
-    if (key == u'\r' && !Edit1->text().isEmpty() && m_game.modeApprentissage == 0)
+    if (key == u'\r' && !Edit1->text().isEmpty() && m_game.modeApprentissage() == 0)
         verifier();
 }
 
@@ -59,13 +58,12 @@ void TForm1::BitBtn5Click()
 void TForm1::Image11Click()
 {
     m_game.judgePlacement();
-    showVerdict();
     verifier();
 }
 
 int TForm1::compterPoints()
 {
-    return m_game.abacus.activeCount();
+    return m_game.abacus().activeCount();
 }
 
 // A right answer scores one point and starts the pause of 5 x 100 ms after
@@ -81,7 +79,7 @@ void TForm1::verifier()
         dialogs::message(QStringLiteral("Tu n'as rien écrit"));
         return;
     case Game::Validation::Scored:
-        lescore(m_game.points);
+        lescore(m_game.points());
         setFieldColour(Edit1, answerField::normal);
         Timer3->setInterval(100);
         Timer3->start();

@@ -30,9 +30,10 @@
 
 namespace {
 
-using Member = std::variant<TShape *TForm1::*, TImage *TForm1::*, TLabel *TForm1::*,
-                            TPanel *TForm1::*, QLineEdit *TForm1::*, QPushButton *TForm1::*,
-                            QComboBox *TForm1::*, TListBox *TForm1::*>;
+using calimbra::Form1Controls;
+using Member = std::variant<TShape *Form1Controls::*, TImage *Form1Controls::*, TLabel *Form1Controls::*,
+                            TPanel *Form1Controls::*, QLineEdit *Form1Controls::*, QPushButton *Form1Controls::*,
+                            QComboBox *Form1Controls::*, TListBox *Form1Controls::*>;
 
 constexpr quint32 none = 0xFFFFFFFFu;
 
@@ -66,7 +67,7 @@ struct Design
     unsigned flags = 0;
 };
 
-#define M(control) .member = &TForm1::control, .name = #control
+#define M(control) .member = &Form1Controls::control, .name = #control
 constexpr auto UnBatang = "UnBatang";
 constexpr auto Times = "Times New Roman";
 constexpr auto Arial = "Arial";
@@ -282,9 +283,10 @@ void TForm1::buildDesign()
         QWidget *parent = parents.value(QString::fromLatin1(d.parent));
         QWidget *w = std::visit(
             [&](auto member) -> QWidget * {
-                using T = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+                Form1Controls &controls = *this;
+                using T = std::remove_pointer_t<std::remove_reference_t<decltype(controls.*member)>>;
                 T *control = new T(parent);
-                this->*member = control;
+                controls.*member = control;
                 return control;
             },
             d.member);

@@ -2,9 +2,9 @@
 // The time gauge and the score, drawn on the surface of the picture "gauge".
 
 #include "core/common/colours.h"
+#include "window/form/tform1.h"
 #include "window/widgets/colour.h"
 #include "window/widgets/timage.h"
-#include "window/form/tform1.h"
 
 using namespace calimbra;
 
@@ -36,9 +36,8 @@ void TForm1::lescore(int s)
     const QString text = QString::number(s);
     const int w = c.textWidth(text);
     const int h = c.textHeight(text);
-    gaugeProgress(m_game.compteurTemps);
+    gaugeProgress(m_game.compteurTemps());
     c.brushClear = true;
     c.fontColor = Qt::black;
     c.textOut((gauge->width() - w) / 2, (gauge->height() - h) / 2, text);
-    Q_EMIT gaugeDrawn(s, m_game.compteurTemps);
 }

@@ -2,11 +2,11 @@
 // The learning mode: free practice on any abacus kind, without a player, a
 // clock or points. The kind chosen is kept from one visit to the next.
 
-#include "core/game/levels.h"
-#include "window/form/activitycontrols.h"
+#include "core/abacus/kinds.h"
+#include "window/form/learningpanel.h"
+#include "window/form/tform1.h"
 #include "window/widgets/controls.h"
 #include "window/widgets/timage.h"
-#include "window/form/tform1.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,9 +25,8 @@ void TForm1::Button11Click()
     BitBtn5->hide();
     Label6->setCaption(QStringLiteral("Mode apprentissage"));
     m_game.enterLearning();
-    showActivityControls(*this, Game::controlsOf(m_game.activiteApprentissage));
-    Label1->setCaption(instructionFor(m_game.activiteApprentissage));
-    showVerdict();
+    showActivityControls(m_game.activiteApprentissage());
+    Label1->setCaption(instructionOf(m_game.activiteApprentissage()));
     PositionInitialeBoulier();
 }
 
@@ -40,7 +39,6 @@ void TForm1::Button10Click()
     m_game.leaveLearning();
     PositionInitialeBoulier();
     Edit1->clear();
-    showVerdict();
     LabelAffichage1->setCaption(QStringLiteral("0"));
     BitBtn5->show();
 }
@@ -49,8 +47,9 @@ void TForm1::choisirBoulier(int kind, QPushButton *button)
 {
     Edit1->clear();
     m_game.chooseKind(kind);
-    showVerdict();
-    Button9->setEnabled(kind != 1);   // "Lire 2" needs the middle bar
+    // An activity that needs the middle bar is offered on a kind that has it.
+    for (const learningpanel::ActivityButton &a : learningpanel::activityButtons)
+        (this->*a.button)->setEnabled(!activityRow(a.activity).needsMiddleBar || abacus::kindOf(kind).middleBar);
     PositionInitialeBoulier();
     Shape4->move(button->x() - 2, Shape4->y());
 }

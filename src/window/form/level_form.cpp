@@ -2,10 +2,9 @@
 // Level set-up: turns the player's level into a ready game screen.
 
 #include "core/common/colours.h"
-#include "core/game/levels.h"
+#include "window/form/tform1.h"
 #include "window/widgets/colour.h"
 #include "window/widgets/controls.h"
-#include "window/form/tform1.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -15,21 +14,18 @@ using namespace calimbra;
 void TForm1::leniveau()
 {
     Timer2->setInterval(m_game.applyLevel());
-    const QString instruction = instructionFor(m_game.activite);
-    if (!instruction.isEmpty())
-        Label1->setCaption(instruction);
+    Label1->setCaption(instructionOf(m_game.activite()));
     reinitialiser();
     Edit1->setEnabled(true);
-    Label6->setCaption(m_game.player.joueur + QStringLiteral(", tu es au niveau ")
-                       + QString::number(m_game.player.niveau) + QStringLiteral("."));
+    Label6->setCaption(m_game.player().joueur + QStringLiteral(", tu es au niveau ")
+                       + QString::number(m_game.player().niveau) + QStringLiteral("."));
 }
 
 void TForm1::reinitialiser()
 {
-    setWindowTitle(QStringLiteral(" Titre. Tu es ") + m_game.player.joueur + QStringLiteral(" et tu joues au niveau ")
-                   + QString::number(m_game.player.niveau) + QStringLiteral("."));
+    setWindowTitle(QStringLiteral(" Titre. Tu es ") + m_game.player().joueur + QStringLiteral(" et tu joues au niveau ")
+                   + QString::number(m_game.player().niveau) + QStringLiteral("."));
     m_game.resetScore();
-    showVerdict();
     gaugeProgress(0);
     lescore(0);
     QPalette p = Edit1->palette();

@@ -8,9 +8,9 @@
 #include "core/players/playersave.h"
 #include "core/players/playerstore.h"
 #include "window/form/rosterlist.h"
+#include "window/form/tform1.h"
 #include "window/widgets/controls.h"
 #include "window/widgets/dialogs.h"
-#include "window/form/tform1.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -32,34 +32,33 @@ using namespace calimbra;
 // and the message or the error dialog says why.
 void TForm1::chargeinfos()
 {
-    Player &player = m_game.player;
-    if (!player.pending.isEmpty()) {
+    if (!m_game.player().pending.isEmpty()) {
         try {
             if (!savePending())
                 dialogs::message(QStringLiteral("Les derniers résultats de %1 n'ont pas pu être enregistrés : "
                                                 "sa fiche est occupée par un autre ordinateur.")
-                                     .arg(player.joueur));
+                                     .arg(m_game.player().joueur));
         } catch (const std::exception &e) {
             // The write failed: its reason is shown, and the next player is
             // loaded all the same (a broken disk never keeps a class from
             // changing players).
             dialogs::reportFailure(e);
         }
-        player.pending.clear();
+        m_game.dropPending();
     }
     ListBox1->clear();
-    player.choose(ComboBox1->currentText(), chosenFileName(ComboBox1));
-    if (!nativePlayerFileExists(player.fileName))
+    m_game.choosePlayer(ComboBox1->currentText(), chosenFileName(ComboBox1));
+    if (!nativePlayerFileExists(m_game.player().fileName))
         return;
 
     BitBtn1->setEnabled(false);
-    player.load(readPlayerFile(nativePlayerFilePath(player.fileName)));
+    m_game.loadPlayer(readPlayerFile(nativePlayerFilePath(m_game.player().fileName)));
     showPlayer();
 }
 
 void TForm1::showPlayer()
 {
-    const Player &player = m_game.player;
+    const Player &player = m_game.player();
     ListBox1->setItems(player.lines);
     BitBtn1->setEnabled(true);
     setWindowTitle(QStringLiteral(" Identifier une quantité en constellation. Tu es ") + player.joueur
@@ -83,27 +82,33 @@ void TForm1::showPlayer()
 void TForm1::enregistrer(const QByteArray &fileName, const QString &resultLine)
 {
     if (m_game.mustSave()) {
-        Player &player = m_game.player;
-        Q_ASSERT(fileName == player.fileName);
-        if (saveRound(nativeDataFolder(), player, resultLine) == SaveOutcome::Busy) {
-            dialogs::message(busyText(player.joueur));
+        Q_ASSERT(fileName == m_game.player().fileName);
+        Q_UNUSED(fileName);
+        if (m_game.save(nativeDataFolder(), resultLine) == SaveOutcome::Busy) {
+            dialogs::message(busyText(m_game.player().joueur));
         } else {
-            ComboBox1->setEditText(player.joueur);
+            ComboBox1->setEditText(m_game.player().joueur);
             showPlayer();
         }
     }
-    m_game.dejaEnregistre = 1;
+    m_game.markSaved();
 }
 
 bool TForm1::savePending()
 {
-    Player &player = m_game.player;
+    const Player &player = m_game.player();
     if (player.pending.isEmpty() || !player.charge || player.joueur == u"null")
         return true;
-    if (saveRound(nativeDataFolder(), player, std::nullopt) == SaveOutcome::Busy)
+    if (m_game.save(nativeDataFolder(), std::nullopt) == SaveOutcome::Busy)
         return false;
     showPlayer();
     return true;
+}
+
+void TForm1::showRoundVerdict(const QString &text)
+{
+    Label4->setCaption(text);
+    Label4->move((Fini->width() - Label4->width()) / 2, Label4->y());
 }
 
 // The end of a round with points: the game decides pass or stay, the result
@@ -119,13 +124,12 @@ void TForm1::sauveResultat()
     const std::optional<Game::RoundEnd> end = m_game.endRound(QDate::currentDate());
     if (!end) {
         if (!savePending())
-            dialogs::message(busyText(m_game.player.joueur));
+            dialogs::message(busyText(m_game.player().joueur));
         return;
     }
     const auto judged = qScopeGuard([this, passed = end->passed] {
-        Label4->setCaption(m_game.verdictText(passed));
-        Label4->move((Fini->width() - Label4->width()) / 2, Label4->y());
-        m_game.points = 0;
+        showRoundVerdict(m_game.verdictText(passed));
+        m_game.clearPoints();
     });
-    enregistrer(m_game.player.fileName, end->line);
+    enregistrer(m_game.player().fileName, end->line);
 }

@@ -3,14 +3,12 @@
 // two round timers and the round commands of the menu. A round is exactly 100
 // ticks of Timer2: it is started only by "Commencer", after the level set-up
 // has put the tick count to 0, and every other way to a new screen stops it.
+// Each screen change goes through the game, which tells the parts.
 
-#include "core/game/levels.h"
-#include "window/form/activitycontrols.h"
-#include "window/widgets/controls.h"
-#include "window/widgets/dialogs.h"
 #include "core/players/playersave.h"
 #include "window/form/tform1.h"
-#include "window/parts/voice.h"
+#include "window/widgets/controls.h"
+#include "window/widgets/dialogs.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -34,12 +32,12 @@ void TForm1::jouer()
     Timer2->stop();
     Timer3->stop();
     leniveau();
-    showActivityControls(*this, Game::controlsOf({}));
+    showActivityControls(std::nullopt);
     commence->show();
     commence->setFocus();   // the window's default button: Enter starts the round
     Entree->hide();
     BitBtn1->setEnabled(false);
-    m_game.dejaEnregistre = 0;
+    m_game.showWaiting();
 }
 
 // "Commencer": the level is applied again, so the round starts from 0 points
@@ -47,25 +45,17 @@ void TForm1::jouer()
 void TForm1::commenceClick()
 {
     commence->hide();
-    m_game.dejaEnregistre = 0;
+    m_game.startRound();
     leniveau();
     BitBtn5->setEnabled(true);
     Timer2->start();
     Timer3->stop();
     proposer();
-    voice->instructionGiven();
 }
 
 void TForm1::proposer()
 {
-    const QString activite = m_game.activite;
-    if (activite == u"lire")
-        aLire(m_game.nombreMin, m_game.nombreMax);
-    if (activite == u"lire2")
-        aLire2(m_game.nombreMax);
-    if (activite == u"representer")
-        aRepresenter(m_game.nombreMin, m_game.nombreMax);
-    m_game.reponseValidee = 0;
+    m_game.propose();
 }
 
 // One tick of the round clock. The 100th ends the round: both round timers
@@ -74,8 +64,8 @@ void TForm1::proposer()
 void TForm1::Timer2Timer()
 {
     const bool last = m_game.tick();
-    gaugeProgress(m_game.compteurTemps);
-    lescore(m_game.points);
+    gaugeProgress(m_game.compteurTemps());
+    lescore(m_game.points());
     if (last) {
         Timer2->stop();
         Timer3->stop();
@@ -85,9 +75,8 @@ void TForm1::Timer2Timer()
         Fini->show();
         // The verdict as the save decides it, also for a round of 0 points,
         // which the save leaves alone: not passed.
-        Label4->setCaption(m_game.roundVerdict());
-        Label4->move((Fini->width() - Label4->width()) / 2, Label4->y());
-        voice->roundEnded();
+        showRoundVerdict(m_game.roundVerdict());
+        m_game.showRoundOver();
         sauveResultat();
     }
 }
@@ -98,7 +87,6 @@ void TForm1::Timer3Timer()
     if (m_game.pauseTick()) {
         Timer3->stop();
         proposer();
-        voice->exerciseShown();
     }
 }
 
@@ -115,6 +103,7 @@ void TForm1::BitBtn3Click()
     Fini->hide();
     Entree->show();
     BitBtn1->setEnabled(m_game.canPlay());
+    m_game.showPlayerChoice();
 }
 
 // "Quitter" of the end-of-round panel: the round was saved when it ended;
@@ -122,7 +111,7 @@ void TForm1::BitBtn3Click()
 void TForm1::BitBtn4Click()
 {
     if (!savePending())
-        dialogs::message(busyText(m_game.player.joueur));
+        dialogs::message(busyText(m_game.player().joueur));
     QCoreApplication::exit(0);   // ends the event loop without closing (and saving) again
 }
 
@@ -131,7 +120,7 @@ void TForm1::BitBtn4Click()
 // joueur" is the way there), nor in the learning mode.
 void TForm1::MenuItem6Click()
 {
-    if (!Fini->isHidden() || m_game.modeApprentissage != 0)
+    if (m_game.screen() == Game::Screen::RoundOver || m_game.screen() == Game::Screen::Learning)
         return;
     Timer2->stop();
     Timer3->stop();
@@ -142,22 +131,24 @@ void TForm1::MenuItem6Click()
     Entree->show();
     commence->hide();
     BitBtn1->setEnabled(m_game.canPlay());
+    m_game.showPlayerChoice();
 }
 
-// "Niveau précédent" / "Niveau suivant". The bound is tested before the save,
-// and the save itself raises the level of a round holding 10 points or more.
-// At a bound nothing changes: the end-of-round panel, with its "Continuer",
-// stays where it was shown.
+// "Niveau précédent" / "Niveau suivant", from the waiting screen, a round or
+// the end-of-round panel. The bound is tested before the save, and the save
+// itself raises the level of a round holding 10 points or more. At a bound
+// nothing changes: the end-of-round panel, with its "Continuer", stays where
+// it was shown.
 void TForm1::changeLevel(int step)
 {
-    if (!Entree->isHidden() || m_game.modeApprentissage != 0)
+    if (m_game.screen() == Game::Screen::ChoosingPlayer || m_game.screen() == Game::Screen::Learning)
         return;
     if (!m_game.canChangeLevel(step))
         return;
     Edit1->setEnabled(false);
     BitBtn5->setEnabled(false);
     sauveResultat();
-    m_game.player.niveau += step;
+    m_game.changeLevel(step);
     jouer();
     Fini->hide();
 }

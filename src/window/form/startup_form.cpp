@@ -16,8 +16,7 @@ using namespace calimbra;
 void TForm1::FormCreate()
 {
     Toutdebut();
-    m_game.seedRandom(quint32(QDateTime::currentSecsSinceEpoch()));
-    m_game.player.joueur = QStringLiteral("null");
+    m_game.start(quint32(QDateTime::currentSecsSinceEpoch()));
     Label3->setCaption(QStringLiteral("Nombre de niveaux disponibles : 32 \n\r"
                                       "Passage au niveau suivant : 10 points minimum."));
     PositionInitialeBoulier();

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/form/tform1.h"
 
+#include "window/form/learningpanel.h"
 #include "window/parts/displaycontrol.h"
 #include "window/parts/followupentry.h"
-#include "window/parts/accessaids.h"
+#include "window/parts/keyboardaids.h"
+#include "window/parts/screenreader.h"
+#include "window/parts/voice.h"
 #include "window/widgets/colour.h"
 #include "window/widgets/controls.h"
 #include "window/widgets/dialogs.h"
 #include "window/widgets/timage.h"
-#include "window/parts/voice.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -23,41 +25,47 @@
 
 #include <memory>
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
-{
-    buildDesign();
-    bindEvents();
-    installAccessAids(*this);
-    calimbra::dialogs::setOwner(this);
-    guarded([this] { FormCreate(); });
-}
+using namespace calimbra;
 
-// The controls are destroyed after this class's part of the object: a focus
-// change or a last signal while they go must reach no handler of it.
-TForm1::~TForm1()
-{
-    removeAccessAids(*this);
-    // The voice watches the instruction label: it goes before the controls.
-    delete voice;
-    voice = nullptr;
-    Edit1->removeEventFilter(this);
-    Edit2->removeEventFilter(this);
-    // The client area is not the window's child while a smaller view draws it.
-    for (QObject *child : findChildren<QObject *>() + client->findChildren<QObject *>())
-        QObject::disconnect(child, nullptr, this, nullptr);
-    calimbra::dialogs::setOwner(nullptr);
-}
-
-TImage *TForm1::ball(int i) const
+TImage *Form1Controls::ball(int i) const
 {
     TImage *const balls[] = {Image1, Image2, Image3, Image4, Image5,
                              Image6, Image7, Image8, Image9, Image10};
     return balls[i - 1];
 }
 
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+{
+    buildDesign();
+    bindEvents();
+    makeParts();
+    dialogs::setOwner(this);
+    guarded([this] { FormCreate(); });
+}
+
+// The controls are destroyed after this class's part of the object: a focus
+// change or a last signal while they go must reach no handler of it, nor any
+// part that watches them.
+TForm1::~TForm1()
+{
+    delete m_aids;
+    m_aids = nullptr;
+    delete m_voice;
+    m_voice = nullptr;
+    delete m_followUp;
+    m_followUp = nullptr;
+    Edit1->removeEventFilter(this);
+    Edit2->removeEventFilter(this);
+    m_game.disconnect(this);
+    // The client area is not the window's child while a smaller view draws it.
+    for (QObject *child : findChildren<QObject *>() + client->findChildren<QObject *>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+    dialogs::setOwner(nullptr);
+}
+
 void TForm1::reportFailure(const std::exception &e)
 {
-    calimbra::dialogs::reportFailure(e);
+    dialogs::reportFailure(e);
 }
 
 void TForm1::bindEvents()
@@ -106,23 +114,22 @@ void TForm1::bindEvents()
     bind(BitBtn3, &QPushButton::clicked, &TForm1::BitBtn3Click);
     bind(BitBtn4, &QPushButton::clicked, &TForm1::BitBtn4Click);
     bind(BitBtn5, &QPushButton::clicked, &TForm1::BitBtn5Click);
-    bind(Button3, &QPushButton::clicked, &TForm1::Button3Click);
-    bind(Button4, &QPushButton::clicked, &TForm1::Button4Click);
     bind(Button5, &QPushButton::clicked, &TForm1::Button5Click);
-    bind(Button6, &QPushButton::clicked, &TForm1::Button6Click);
-    bind(Button7, &QPushButton::clicked, &TForm1::Button7Click);
-    bind(Button8, &QPushButton::clicked, &TForm1::Button8Click);
-    bind(Button9, &QPushButton::clicked, &TForm1::Button9Click);
     bind(Button10, &QPushButton::clicked, &TForm1::Button10Click);
+    // The learning panel's kind and activity buttons (Button3Click …
+    // Button9Click), from its tables.
+    for (const learningpanel::KindButton &k : learningpanel::kindButtons) {
+        QPushButton *button = this->*k.button;
+        connect(button, &QPushButton::clicked, this,
+                [this, button, kind = k.kind] { guarded([&] { choisirBoulier(kind, button); }); });
+    }
+    for (const learningpanel::ActivityButton &a : learningpanel::activityButtons) {
+        QPushButton *button = this->*a.button;
+        connect(button, &QPushButton::clicked, this, [this, button, activity = a.activity] {
+            guarded([&] { chooseLearningActivity(activity, button); });
+        });
+    }
     bind(Button11, &QPushButton::clicked, &TForm1::Button11Click);
-
-    // The verdict frame tells its verdict to a screen reader.
-    connect(Shape1, &TShape::brushColorChanged, this, [this](const QColor &c) {
-        const QString verdict = c == toColour(calimbra::verdict::right)   ? QStringLiteral("juste")
-                                : c == toColour(calimbra::verdict::wrong) ? QStringLiteral("fausse")
-                                                                          : QStringLiteral("pas encore jugée");
-        Shape1->setAccessibleName(QStringLiteral("Cadre de la réponse : ") + verdict);
-    });
 
     bind(Timer2, &QTimer::timeout, &TForm1::Timer2Timer);
     bind(Timer3, &QTimer::timeout, &TForm1::Timer3Timer);
@@ -134,12 +141,35 @@ void TForm1::bindEvents()
     bind(MenuItem1, &QMenu::aboutToShow, &TForm1::MenuItem1Click);
     bind(MenuItem2, &QAction::triggered, &TForm1::MenuItem2Click);
 
-    display = new calimbra::display::DisplayControl(
+    // What the game changes by itself, whoever asked: the pieces and the frame.
+    connect(&m_game, &Game::abacusChanged, this, &TForm1::showAbacus);
+    connect(&m_game, &Game::verdictChanged, this, &TForm1::showVerdict);
+    connect(&m_game, &Game::exerciseShown, this, &TForm1::showExercise);
+}
+
+// Each part gets the game and the controls it decorates, nothing more.
+void TForm1::makeParts()
+{
+    m_display = new display::DisplayControl(
         this, client->palette().color(QPalette::Window),
         {.backdrop = MenuItem9, .movable = MenuItem10, .normal = MenuItem13, .large = MenuItem14,
          .fitScreen = MenuItem15});
-    voice = new calimbra::Voice(this, MenuItem16);
-    followUp = new calimbra::followup::FollowUpEntry(this);
+    m_voice = new Voice(m_game, {.sound = MenuItem16, .instruction = Label1}, this);
+    m_followUp = new followup::FollowUpEntry(m_game, {.menu = MenuItem3, .before = MenuItem4, .owner = this});
+
+    // The keyboard and screen-reader aids, owned together: they go first
+    // when the window goes.
+    m_aids = new QObject(this);
+    m_aids->setObjectName(QStringLiteral("accessAids"));
+    new AnswerDigits(Edit1, m_aids);
+    new EnterKey(client, m_aids);
+    new CoveredFocus(client, m_aids);
+    new RepresenterKeys(m_game, {.client = client, .gameArea = Shape1, .thumb = Image11}, m_aids);
+    ScreenReaderWidgets seen{.client = client, .gameArea = Shape1, .fivePiece = Quinte1, .thumb = Image11,
+                             .gauge = gauge, .bigNumber = LabelAffichage1};
+    for (int i = 1; i <= abacus::ballCount; ++i)
+        seen.balls[std::size_t(i - 1)] = ball(i);
+    new ScreenReader(m_game, seen, m_aids);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

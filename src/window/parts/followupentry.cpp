@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/parts/followupentry.h"
 
+#include "core/game/game.h"
 #include "core/players/paths.h"
-#include "window/widgets/controls.h"
 #include "window/widgets/dialogs.h"
-#include "window/form/tform1.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -29,20 +28,25 @@ using MakeWindow = QDialog *(*)(const char *, qsizetype, QWidget *);
 
 } // namespace
 
-FollowUpEntry::FollowUpEntry(TForm1 *form) : QObject(form), m_form(form)
+FollowUpEntry::FollowUpEntry(const Game &game, const FollowUpMenu &menu)
+    : QObject(menu.owner), m_game(game), m_owner(menu.owner)
 {
-    m_action = new QAction(QStringLiteral("Suivi des élèves…"), form->MenuItem3);
+    m_action = new QAction(QStringLiteral("Suivi des élèves…"), menu.menu);
     m_action->setObjectName(QStringLiteral("followUpAction"));
-    form->MenuItem3->insertAction(form->MenuItem4, m_action);
-    connect(form->MenuItem3, &QMenu::aboutToShow, this, [this] { m_action->setEnabled(allowed(*m_form)); });
-    connect(m_action, &QAction::triggered, this, [this] { m_form->guarded([this] { open(); }); });
+    menu.menu->insertAction(menu.before, m_action);
+    connect(menu.menu, &QMenu::aboutToShow, this, [this] { m_action->setEnabled(allowed(m_game)); });
+    connect(m_action, &QAction::triggered, this, [this] {
+        try {
+            open();
+        } catch (const std::exception &e) {
+            dialogs::reportFailure(e);
+        }
+    });
 }
 
-bool FollowUpEntry::allowed(const TForm1 &form)
+bool FollowUpEntry::allowed(const Game &game)
 {
-    const bool choosing = !form.Entree->isHidden();
-    const bool waiting = !form.commence->isHidden();
-    return form.game().modeApprentissage == 0 && !form.Timer2->isActive() && (choosing || waiting);
+    return game.screen() == Game::Screen::ChoosingPlayer || game.screen() == Game::Screen::Waiting;
 }
 
 QStringList FollowUpEntry::moduleFolders()
@@ -80,12 +84,12 @@ QDialog *FollowUpEntry::makeWindow()
         return nullptr;
     }
     const QByteArray folder = nativeDataFolder();
-    return make(folder.constData(), folder.size(), m_form);
+    return make(folder.constData(), folder.size(), m_owner);
 }
 
 void FollowUpEntry::open()
 {
-    if (!allowed(*m_form))
+    if (!allowed(m_game))
         return;
     QDialog *window = makeWindow();
     if (!window)

@@ -7,9 +7,22 @@
 
 class QAction;
 class QDialog;
-class TForm1;
+class QMenu;
+class QWidget;
+namespace calimbra {
+class Game;
+}
 
 namespace calimbra::followup {
+
+// Where the entry goes: into the "Fichier" menu, before its "Quitter"; the
+// window it opens is modal to `owner`, the main window.
+struct FollowUpMenu
+{
+    QMenu *menu = nullptr;
+    QAction *before = nullptr;
+    QWidget *owner = nullptr;
+};
 
 // The entry "Suivi des élèves…" of the main window's "Fichier" menu. It is
 // enabled on the player choice and on the waiting screen only: greyed while a
@@ -22,12 +35,13 @@ class FollowUpEntry : public QObject
     Q_OBJECT
 
 public:
-    explicit FollowUpEntry(TForm1 *form);
+    FollowUpEntry(const Game &game, const FollowUpMenu &menu);
 
     QAction *action() const { return m_action; }
 
-    // The follow-up may open in the form's present screen.
-    static bool allowed(const TForm1 &form);
+    // The follow-up may open on the game's present screen: the player choice
+    // or the waiting screen.
+    static bool allowed(const Game &game);
 
     // The window, made from the module; nullptr (after a message) when the
     // module cannot be loaded. The caller owns it.
@@ -43,7 +57,8 @@ public:
     static void setModuleFolders(const QStringList &folders);
 
 private:
-    TForm1 *m_form;
+    const Game &m_game;
+    QWidget *m_owner;
     QAction *m_action;
 };
 

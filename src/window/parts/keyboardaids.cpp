@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/parts/keyboardaids.h"
 
-#include "core/abacus/keysteps.h"
 #include "core/exercises/digitkeys.h"
+#include "core/game/game.h"
 #include "window/widgets/controls.h"
 #include "window/widgets/timage.h"
-#include "window/form/tform1.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -56,11 +55,11 @@ bool AnswerDigits::eventFilter(QObject *watched, QEvent *event)
 
 // ---- EnterKey ----
 
-EnterKey::EnterKey(TForm1 &form, QObject *owner) : QObject(owner), m_form(form)
+EnterKey::EnterKey(QWidget *client, QObject *owner) : QObject(owner), m_client(client)
 {
-    for (QPushButton *button : form.client->findChildren<QPushButton *>())
+    for (QPushButton *button : client->findChildren<QPushButton *>())
         button->installEventFilter(this);
-    form.client->installEventFilter(this);
+    client->installEventFilter(this);
 }
 
 bool EnterKey::eventFilter(QObject *watched, QEvent *event)
@@ -75,8 +74,8 @@ bool EnterKey::eventFilter(QObject *watched, QEvent *event)
     }
     // Reaching the client area, the key was taken by no control. (The area
     // is the root of every control, in the window or drawn by a smaller view.)
-    if (watched == m_form.client) {
-        for (QPushButton *button : m_form.client->findChildren<QPushButton *>())
+    if (watched == m_client) {
+        for (QPushButton *button : m_client->findChildren<QPushButton *>())
             if (button->isDefault() && button->isVisible() && button->isEnabled()) {
                 button->click();
                 return true;
@@ -87,15 +86,15 @@ bool EnterKey::eventFilter(QObject *watched, QEvent *event)
 
 // ---- CoveredFocus ----
 
-CoveredFocus::CoveredFocus(TForm1 &form, QObject *owner) : QObject(owner), m_form(form)
+CoveredFocus::CoveredFocus(QWidget *client, QObject *owner) : QObject(owner), m_client(client)
 {
-    for (QWidget *w : form.client->findChildren<QWidget *>()) {
+    for (QWidget *w : client->findChildren<QWidget *>()) {
         if (w->focusPolicy() & Qt::TabFocus) {
             m_designed.insert(w, w->focusPolicy());
             w->installEventFilter(this);
         }
     }
-    for (QObject *child : form.client->children())
+    for (QObject *child : client->children())
         if (auto *panel = qobject_cast<TPanel *>(child)) {
             m_panels << panel;
             panel->installEventFilter(this);
@@ -112,11 +111,11 @@ QWidget *CoveredFocus::coverOf(const QWidget *control) const
 {
     // The control's own panel (or itself) on the client area, and its place there.
     const QWidget *top = control;
-    while (top->parentWidget() && top->parentWidget() != m_form.client)
+    while (top->parentWidget() && top->parentWidget() != m_client)
         top = top->parentWidget();
-    const QObjectList &stack = m_form.client->children();   // bottom to top
+    const QObjectList &stack = m_client->children();   // bottom to top
     const qsizetype level = stack.indexOf(const_cast<QWidget *>(top));
-    const QRect area(control->mapTo(m_form.client, QPoint(0, 0)), control->size());
+    const QRect area(control->mapTo(m_client, QPoint(0, 0)), control->size());
     QWidget *cover = nullptr;
     for (QWidget *panel : m_panels) {
         if (panel == top || panel->isHidden() || stack.indexOf(panel) < level)
@@ -135,7 +134,7 @@ void CoveredFocus::update()
     m_updating = true;
     for (auto it = m_designed.cbegin(); it != m_designed.cend(); ++it)
         it.key()->setFocusPolicy(coverOf(it.key()) ? Qt::NoFocus : it.value());
-    if (QWidget *focus = m_form.client->focusWidget(); focus && m_designed.contains(focus))
+    if (QWidget *focus = m_client->focusWidget(); focus && m_designed.contains(focus))
         if (QWidget *cover = coverOf(focus))
             focusFirstOf(cover);
     m_updating = false;
@@ -145,7 +144,7 @@ void CoveredFocus::update()
 // focus; with none, the window keeps no focused control.
 void CoveredFocus::focusFirstOf(QWidget *panel)
 {
-    QWidget *client = m_form.client;
+    QWidget *client = m_client;
     for (QWidget *w = client->nextInFocusChain(); w && w != client; w = w->nextInFocusChain()) {
         if (panel->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
             && w->isVisibleTo(client)) {
@@ -166,8 +165,8 @@ bool CoveredFocus::eventFilter(QObject *watched, QEvent *event)
         if (m_panels.contains(widget)) {
             update();
             // A panel shown while nothing has the focus offers its first control.
-            if (event->type() == QEvent::Show && !widget->isHidden() && m_form.client->isActiveWindow()
-                && !m_form.client->focusWidget())
+            if (event->type() == QEvent::Show && !widget->isHidden() && m_client->isActiveWindow()
+                && !m_client->focusWidget())
                 focusFirstOf(widget);
         }
         break;
@@ -185,73 +184,66 @@ bool CoveredFocus::eventFilter(QObject *watched, QEvent *event)
 
 // ---- RepresenterKeys ----
 
-RepresenterKeys::RepresenterKeys(TForm1 &form, QObject *owner) : QObject(owner), m_form(form)
+RepresenterKeys::RepresenterKeys(Game &game, const RepresenterWidgets &widgets, QObject *owner)
+    : QObject(owner), m_game(game), m_widgets(widgets)
 {
-    form.client->installEventFilter(this);
-    // A new number to build: the game area takes the focus, as the answer
-    // field does for a number to read.
-    connect(form.LabelAffichage1, &TLabel::captionChanged, this, [this] {
-        if (representing() && m_form.client->isActiveWindow() && !m_form.Shape1->hasFocus())
-            m_form.Shape1->setFocus(Qt::OtherFocusReason);
+    widgets.client->installEventFilter(this);
+    // A new number to build, the learning mode opening on one, or another
+    // abacus kind for it: the game area takes the focus, as the answer field
+    // does for a number to read.
+    connect(&game, &Game::exerciseShown, this, &RepresenterKeys::takeFocus);
+    connect(&game, &Game::screenChanged, this, &RepresenterKeys::takeFocus);
+    connect(&game, &Game::abacusChanged, this, [this] {
+        if (m_game.abacus().typeBoulier != m_kind)
+            takeFocus();
+        m_kind = m_game.abacus().typeBoulier;
     });
 }
 
-bool RepresenterKeys::representing() const
+void RepresenterKeys::takeFocus()
 {
-    return m_form.game().boulesMobiles && !m_form.Image11->isHidden() && m_form.Fini->isHidden()
-           && m_form.commence->isHidden() && m_form.Entree->isHidden();
+    if (m_game.piecesMove() && m_widgets.client->isActiveWindow() && !m_widgets.gameArea->hasFocus())
+        m_widgets.gameArea->setFocus(Qt::OtherFocusReason);
 }
 
 // Keys reach the client area when the control with the focus did not take
 // them (the game area takes none).
 bool RepresenterKeys::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_form.client || event->type() != QEvent::KeyPress || !representing())
+    if (watched != m_widgets.client || event->type() != QEvent::KeyPress || !m_game.piecesMove())
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    const QWidget *focus = m_form.client->focusWidget();
-    const bool onGameArea = !focus || focus == m_form.Shape1;
+    const QWidget *focus = m_widgets.client->focusWidget();
+    const bool onGameArea = !focus || focus == m_widgets.gameArea;
     switch (key->key()) {
     case Qt::Key_Plus:
     case Qt::Key_Equal:
-        step(+1);
+        m_game.stepPieces(+1);
         return true;
     case Qt::Key_Minus:
-        step(-1);
+        m_game.stepPieces(-1);
         return true;
     case Qt::Key_Left:
     case Qt::Key_Up:
         if (!onGameArea)
             return false;
-        step(+1);
+        m_game.stepPieces(+1);
         return true;
     case Qt::Key_Right:
     case Qt::Key_Down:
         if (!onGameArea)
             return false;
-        step(-1);
+        m_game.stepPieces(-1);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!onGameArea || !isEnter(key))
             return false;
-        Q_EMIT m_form.Image11->clicked();   // the thumb, through its own handler
+        Q_EMIT m_widgets.thumb->clicked();   // the thumb, through its own handler
         return true;
     default:
         return false;
     }
-}
-
-void RepresenterKeys::step(int delta)
-{
-    const Abacus &abacus = m_form.game().abacus;
-    const std::optional<GroupCounts> next = steppedGroups(abacus.typeBoulier, groupCounts(abacus), delta);
-    if (!next)
-        return;
-    m_form.guarded([this, &next] {
-        m_form.deplaceBoulesDroites(next->right);
-        m_form.deplaceBoulesGauches(next->left);
-    });
 }

@@ -6,11 +6,14 @@
 #include <QPointer>
 
 class QWidget;
-class TForm1;
+class TImage;
+namespace calimbra {
+class Game;
+}
 
 // The keyboards of real classrooms. Each aid is an event filter of its own,
-// installed by installAccessAids() (accessaids.h); none changes the game's
-// rules, they only bring keys to the handlers a mouse reaches.
+// made by the window with the controls it watches and owned by `owner`; none
+// changes the game's rules, they only bring keys to what a mouse reaches.
 
 // The answer field takes the ten keys of the top row and of the numeric
 // keypad as their digits, recognised by their key code: without Shift on
@@ -32,13 +35,14 @@ class EnterKey : public QObject
 {
     Q_OBJECT
 public:
-    EnterKey(TForm1 &form, QObject *owner);
+    // client: the window's client area, root of every control.
+    EnterKey(QWidget *client, QObject *owner);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    TForm1 &m_form;
+    QWidget *m_client;
 };
 
 // The keyboard focus never reaches a control that a panel of the window lies
@@ -53,7 +57,8 @@ class CoveredFocus : public QObject
 {
     Q_OBJECT
 public:
-    CoveredFocus(TForm1 &form, QObject *owner);
+    // client: the window's client area; its panels are its TPanel children.
+    CoveredFocus(QWidget *client, QObject *owner);
 
     // The panel lying over the control, if any.
     QWidget *coverOf(const QWidget *control) const;
@@ -65,32 +70,40 @@ private:
     void update();
     void focusFirstOf(QWidget *panel);
 
-    TForm1 &m_form;
+    QWidget *m_client;
     QHash<QWidget *, Qt::FocusPolicy> m_designed;   // every control that may take the focus
     QList<QWidget *> m_panels;                      // the panels of the client area
     bool m_updating = false;
     QObject *m_recheck = nullptr;   // a zero-time single-shot timer
 };
 
-// "Représenter" by keyboard, while such an exercise is shown: ← ↑ + = put one
-// more ball against the violet stop, → ↓ − take one back, Enter plays the
-// thumb. The arrows and Enter act when the game area has the focus (or no
-// control has it), so they keep their use on buttons; + = − act wherever the
-// focus is. Each new exercise gives the game area the focus.
+// What the keys of "Représenter" act on.
+struct RepresenterWidgets
+{
+    QWidget *client = nullptr;     // the keys reach it when no control took them
+    QWidget *gameArea = nullptr;   // the verdict frame behind the abacus
+    TImage *thumb = nullptr;       // Enter plays it
+};
+
+// "Représenter" by keyboard, while the game lets the pieces move
+// (Game::piecesMove): ← ↑ + = put one more ball against the violet stop,
+// → ↓ − take one back, Enter plays the thumb. The arrows and Enter act when
+// the game area has the focus (or no control has it), so they keep their use
+// on buttons; + = − act wherever the focus is. Each new number to build, the
+// learning mode and another abacus kind give the game area the focus.
 class RepresenterKeys : public QObject
 {
     Q_OBJECT
 public:
-    RepresenterKeys(TForm1 &form, QObject *owner);
-
-    // A "Représenter" exercise is shown and open to moves.
-    bool representing() const;
+    RepresenterKeys(calimbra::Game &game, const RepresenterWidgets &widgets, QObject *owner);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void step(int delta);
+    void takeFocus();
 
-    TForm1 &m_form;
+    calimbra::Game &m_game;
+    RepresenterWidgets m_widgets;
+    int m_kind = 0;   // the abacus kind last seen
 };

@@ -3,21 +3,23 @@
 
 #include "core/abacus/geometry.h"
 #include "core/common/colours.h"
-#include "window/widgets/controls.h"
+#include "core/game/game.h"
+#include "core/game/levels.h"
 #include "window/widgets/timage.h"
-#include "window/form/tform1.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QTimer>
 
-using namespace calimbra;
+namespace calimbra {
 
 namespace {
 
 const char announcerName[] = "Annonces";
 // The gauge's time left, 0..100, as the screen reader last set it.
 const char timeLeftProperty[] = "calimbraTimeLeft";
+// A piece of the abacus is active, as the screen reader last set it.
+const char activeProperty[] = "calimbraActive";
 
 void send(QAccessibleEvent &&event)
 {
@@ -41,7 +43,7 @@ public:
 };
 
 // A ball or the five-ball piece: a toggle button, pressed while the piece is
-// active (its hint is not "0").
+// active.
 class PieceAccessible : public PressableAccessible
 {
 public:
@@ -51,11 +53,10 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         s.checkable = true;
-        s.checked = static_cast<TImage *>(widget())->hint() != u"0";
+        s.checked = widget()->property(activeProperty).toBool();
         return s;
     }
 };
-
 
 // The gauge: a progress bar of the time left, 100 at the start of a round
 // and 0 at its end.
@@ -96,6 +97,12 @@ QString ballsText(int balls)
     return balls == 1 ? QStringLiteral("1 boule.") : QStringLiteral("%1 boules.").arg(balls);
 }
 
+void setName(QWidget *w, const QString &name)
+{
+    if (w->accessibleName() != name)
+        w->setAccessibleName(name);
+}
+
 } // namespace
 
 QAccessibleInterface *ScreenReader::accessibleFactory(const QString &className, QObject *object)
@@ -114,8 +121,8 @@ QAccessibleInterface *ScreenReader::accessibleFactory(const QString &className, 
     return nullptr;
 }
 
-ScreenReader::ScreenReader(TForm1 &form, QObject *owner)
-    : QObject(owner), m_form(form), m_verdict(form.game().frame)
+ScreenReader::ScreenReader(const Game &game, const ScreenReaderWidgets &widgets, QObject *owner)
+    : QObject(owner), m_game(game), m_widgets(widgets), m_verdict(game.frame())
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&ScreenReader::accessibleFactory);
@@ -125,16 +132,16 @@ ScreenReader::ScreenReader(TForm1 &form, QObject *owner)
 
     // Pictures asked about before the factory was there (a screen reader
     // already listening while the design was built) get their own kind now.
-    QList<QObject *> pictures{form.gauge, form.Image11, form.Quinte1};
-    for (int i = 1; i <= abacus::ballCount; ++i)
-        pictures << form.ball(i);
+    QList<QObject *> pictures{widgets.gauge, widgets.thumb, widgets.fivePiece};
+    for (QWidget *ball : widgets.balls)
+        pictures << ball;
     for (QObject *picture : pictures)
         if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(picture);
             iface && iface->role() == QAccessible::Client)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 
     // A widget of no size under every other control of the game area.
-    m_announcer = new QWidget(form.client);
+    m_announcer = new QWidget(widgets.client);
     m_announcer->setObjectName(QLatin1String(announcerName));
     m_announcer->setGeometry(0, 0, 1, 1);
     m_announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -148,55 +155,86 @@ ScreenReader::ScreenReader(TForm1 &form, QObject *owner)
     connect(settle, &QTimer::timeout, this, &ScreenReader::tell);
     m_settle = settle;
 
-    form.gauge->setProperty(timeLeftProperty, 100);
-    form.gauge->setAccessibleName(QStringLiteral("Temps restant, ") + pointsText(0));
-    connect(&form, &TForm1::gaugeDrawn, this, [this](int points, int ticks) {
-        TImage *gauge = m_form.gauge;
-        const QString name = QStringLiteral("Temps restant, ") + pointsText(points);
-        if (gauge->accessibleName() != name)
-            gauge->setAccessibleName(name);
-        const int left = 100 - ticks;
-        if (gauge->property(timeLeftProperty).toInt() != left) {
-            gauge->setProperty(timeLeftProperty, left);
-            send(QAccessibleValueChangeEvent(gauge, left));
-        }
-        changed();
-    });
+    widgets.gauge->setProperty(timeLeftProperty, 100);
+    showGauge();
+    showPieces();
+    showNames();
 
-    connect(form.Shape1, &TShape::brushColorChanged, this, &ScreenReader::changed);
-    connect(form.LabelAffichage1, &TLabel::captionChanged, this, [this](const QString &caption) {
-        m_form.LabelAffichage1->setAccessibleName(QStringLiteral("Nombre à représenter : ") + caption);
+    const auto shown = [this] {
+        showNames();
         changed();
-    });
-    // The instruction is the game area's description, one line.
-    const auto describe = [this](const QString &caption) {
-        QString text = caption;
-        text.remove(QLatin1Char('\r'));
-        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        m_form.Shape1->setAccessibleDescription(text);
     };
-    describe(form.Label1->caption());
-    connect(form.Label1, &TLabel::captionChanged, this, describe);
-    connect(form.Label4, &TLabel::captionChanged, this, &ScreenReader::changed);
-
-    for (int i = 1; i <= abacus::ballCount; ++i)
-        form.ball(i)->installEventFilter(this);
-    form.Quinte1->installEventFilter(this);
-    form.Fini->installEventFilter(this);
+    connect(&game, &Game::timeChanged, this, [this] {
+        showGauge();
+        changed();
+    });
+    connect(&game, &Game::scoreChanged, this, [this] {
+        showGauge();
+        changed();
+    });
+    connect(&game, &Game::abacusChanged, this, [this] {
+        showPieces();
+        changed();
+    });
+    connect(&game, &Game::verdictChanged, this, shown);
+    connect(&game, &Game::exerciseShown, this, shown);
+    connect(&game, &Game::screenChanged, this, shown);
+    connect(&game, &Game::levelChanged, this, shown);
+    connect(&game, &Game::roundEnded, this, [this](bool, const QString &text) {
+        m_roundVerdict = text;
+        changed();
+    });
 }
 
-bool ScreenReader::eventFilter(QObject *watched, QEvent *event)
+// The gauge's name gives the score, its value the time left.
+void ScreenReader::showGauge()
 {
-    if (event->type() == QEvent::ToolTipChange) {
-        // A piece's hint is its state: active or not.
+    QWidget *gauge = m_widgets.gauge;
+    setName(gauge, QStringLiteral("Temps restant, ") + pointsText(m_game.points()));
+    const int left = ticksPerRound - m_game.compteurTemps();
+    if (gauge->property(timeLeftProperty).toInt() != left) {
+        gauge->setProperty(timeLeftProperty, left);
+        send(QAccessibleValueChangeEvent(gauge, left));
+    }
+}
+
+// Each piece laid out says whether it is active, by its name and its
+// pressed state.
+void ScreenReader::showPieces()
+{
+    const Abacus &abacus = m_game.abacus();
+    const auto show = [](QWidget *piece, const Abacus::Piece &state, const QString &what) {
+        if (!state.placed)
+            return;
+        setName(piece, what + (state.active ? QStringLiteral(", active") : QStringLiteral(", inactive")));
+        const QVariant before = piece->property(activeProperty);
+        if (before.isValid() && before.toBool() == state.active)
+            return;
+        piece->setProperty(activeProperty, state.active);
         QAccessible::State pressed;
         pressed.checked = true;
-        send(QAccessibleStateChangeEvent(watched, pressed));
-        changed();
-    } else if (watched == m_form.Fini && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
-        changed();
-    }
-    return false;
+        send(QAccessibleStateChangeEvent(piece, pressed));
+    };
+    for (int i = 1; i <= abacus::ballCount; ++i)
+        show(m_widgets.balls[std::size_t(i - 1)], abacus.ball(i), QStringLiteral("Boule %1").arg(i));
+    show(m_widgets.fivePiece, abacus.quinte(), QStringLiteral("Pièce de cinq boules"));
+}
+
+// The names that follow the game: the verdict on the game area, the
+// instruction as its description, the number to build.
+void ScreenReader::showNames()
+{
+    const quint32 frame = m_game.frame();
+    setName(m_widgets.gameArea, QStringLiteral("Cadre de la réponse : ")
+                                    + (frame == verdict::right   ? QStringLiteral("juste")
+                                       : frame == verdict::wrong ? QStringLiteral("fausse")
+                                                                 : QStringLiteral("pas encore jugée")));
+    QString instruction = instructionOf(m_game.instructionActivity());
+    instruction.remove(QLatin1Char('\r'));
+    instruction.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (m_widgets.gameArea->accessibleDescription() != instruction)
+        m_widgets.gameArea->setAccessibleDescription(instruction);
+    setName(m_widgets.bigNumber, QStringLiteral("Nombre à représenter : ") + QString::number(m_game.nombre()));
 }
 
 void ScreenReader::changed()
@@ -208,36 +246,35 @@ void ScreenReader::changed()
 // new number to build or the balls placed for it, the end of the round.
 void ScreenReader::tell()
 {
-    const Game &game = m_form.game();
     QStringList said;
 
-    if (game.frame != m_verdict) {
-        m_verdict = game.frame;
+    if (m_game.frame() != m_verdict) {
+        m_verdict = m_game.frame();
         if (m_verdict == verdict::right)
             said << QStringLiteral("C'est juste !");
         else if (m_verdict == verdict::wrong)
             said << QStringLiteral("Ce n'est pas juste.");
         if (!said.isEmpty())
-            send(QAccessibleEvent(m_form.Shape1, QAccessible::Alert));
+            send(QAccessibleEvent(m_widgets.gameArea, QAccessible::Alert));
     }
-    if (game.points != m_points) {
-        if (game.points > m_points)
-            said << pointsText(game.points) + QLatin1Char('.');
-        m_points = game.points;
+    if (m_game.points() != m_points) {
+        if (m_game.points() > m_points)
+            said << pointsText(m_game.points()) + QLatin1Char('.');
+        m_points = m_game.points();
     }
-    const QString number = m_form.LabelAffichage1->isHidden() ? QString() : m_form.LabelAffichage1->caption();
-    const int balls = game.abacus.activeCount();
+    const QString number = m_game.numberShown() ? QString::number(m_game.nombre()) : QString();
+    const int balls = m_game.abacus().activeCount();
     if (number != m_number) {
         m_number = number;
         if (!number.isEmpty())
             said << QStringLiteral("Nombre à représenter : ") + number + QLatin1Char('.');
-    } else if (balls != m_balls && game.boulesMobiles) {
+    } else if (balls != m_balls && m_game.boulesMobiles()) {
         said << ballsText(balls);
     }
     m_balls = balls;
-    const bool finished = !m_form.Fini->isHidden();
+    const bool finished = m_game.screen() == Game::Screen::RoundOver;
     if (finished && !m_finished)
-        said << QStringLiteral("Fin de la partie.") << m_form.Label4->caption();
+        said << QStringLiteral("Fin de la partie.") << m_roundVerdict;
     m_finished = finished;
 
     if (said.isEmpty())
@@ -245,3 +282,5 @@ void ScreenReader::tell()
     m_announcer->setAccessibleName(said.join(QLatin1Char(' ')));
     send(QAccessibleEvent(m_announcer, QAccessible::ObjectShow));
 }
+
+} // namespace calimbra

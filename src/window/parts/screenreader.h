@@ -4,18 +4,36 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
+
 class QAccessibleInterface;
 class QWidget;
-class TForm1;
 
-// What a screen reader (Orca, through AT-SPI) gets of the game.
+namespace calimbra {
+
+class Game;
+
+// The controls a screen reader is told about.
+struct ScreenReaderWidgets
+{
+    QWidget *client = nullptr;     // the announcer is made on it
+    QWidget *gameArea = nullptr;   // the verdict frame behind the abacus
+    std::array<QWidget *, 10> balls{};
+    QWidget *fivePiece = nullptr;
+    QWidget *thumb = nullptr;
+    QWidget *gauge = nullptr;
+    QWidget *bigNumber = nullptr;  // the number to build
+};
+
+// What a screen reader (Orca, through AT-SPI) gets of the game, learnt from
+// the game's signals and accessors.
 // - The pictures say what they are: each ball and the five-ball piece is a
 //   toggle button, pressed when active, that a screen reader can press; the
 //   thumb is a button; the gauge is a progress bar whose value is the time
 //   left in hundredths of the round and whose name gives the score.
 // - The number to build is in the big number's name ("Nombre à représenter :
 //   7"), the instruction is the game area's description, read with it when it
-//   gets the focus.
+//   gets the focus; the game area's name says the verdict.
 // - Changes are told with Qt's accessibility events: name changes of the
 //   pieces, the verdict frame and the big number, a state change (pressed)
 //   of a piece, a value change of the gauge, an alert on the verdict frame.
@@ -30,7 +48,7 @@ class ScreenReader : public QObject
 {
     Q_OBJECT
 public:
-    ScreenReader(TForm1 &form, QObject *owner);
+    ScreenReader(const Game &game, const ScreenReaderWidgets &widgets, QObject *owner);
 
     // The announcer: its accessible name is the last sentence told.
     QWidget *announcer() const { return m_announcer; }
@@ -38,21 +56,24 @@ public:
     // installed once per program by the first ScreenReader.
     static QAccessibleInterface *accessibleFactory(const QString &className, QObject *object);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void changed();   // something shown changed: told once the handler is over
     void tell();
+    void showPieces();
+    void showGauge();
+    void showNames();
 
-    TForm1 &m_form;
+    const Game &m_game;
+    ScreenReaderWidgets m_widgets;
     QWidget *m_announcer;
     QObject *m_settle;    // a zero-time single-shot timer
     // What was last told.
     quint32 m_verdict;
     int m_points = 0;
-    int m_ticks = 0;
     int m_balls = 0;
     QString m_number;
     bool m_finished = false;
+    QString m_roundVerdict;   // the end-of-round panel's text
 };
+
+} // namespace calimbra

@@ -2,15 +2,14 @@
 #include "window/parts/voice.h"
 
 #include "core/common/colours.h"
-#include "window/widgets/colour.h"
-#include "window/widgets/controls.h"
-#include "window/form/tform1.h"
+#include "core/game/game.h"
 #include "core/voice/speaker.h"
 #include "core/voice/speech.h"
 
 #include <QAction>
 #include <QMouseEvent>
 #include <QSettings>
+#include <QWidget>
 
 namespace calimbra {
 
@@ -18,22 +17,32 @@ namespace {
 const QString soundKey = QStringLiteral("voice/sound");
 }
 
-Voice::Voice(TForm1 *form, QAction *soundEntry) : QObject(form), m_form(form), m_entry(soundEntry)
+Voice::Voice(const Game &game, const VoiceWidgets &widgets, QObject *parent)
+    : QObject(parent), m_game(game), m_widgets(widgets)
 {
-    connect(m_entry, &QAction::toggled, this, &Voice::switched);
-    // The frame turns green exactly when an answer is judged right: typed,
-    // or the balls placed and the thumb clicked.
-    connect(m_form->Shape1, &TShape::brushColorChanged, this, [this](const QColor &colour) {
-        if (colour == toColour(verdict::right))
-            rightAnswer();
+    connect(m_widgets.sound, &QAction::toggled, this, &Voice::switched);
+    connect(&game, &Game::screenChanged, this, [this](Game::Screen screen) {
+        m_roundStarting = screen == Game::Screen::Playing;
+    });
+    connect(&game, &Game::exerciseShown, this, &Voice::exerciseShown);
+    connect(&game, &Game::verdictChanged, this, [this](quint32 verdict) {
+        if (verdict == verdict::right)
+            if (const QString word = speech::numberWord(m_game.nombre()); !word.isEmpty())
+                say({word});
+    });
+    connect(&game, &Game::roundEnded, this, [this](bool, const QString &text) {
+        say({speech::spokenText(text)});
     });
     // A click on the instruction says it again; the hand over it shows that
     // it can (set when the mouse first comes: a cursor of the theme costs
     // start-up time).
-    m_form->Label1->installEventFilter(this);
+    m_widgets.instruction->installEventFilter(this);
 }
 
-Voice::~Voice() = default;
+Voice::~Voice()
+{
+    m_widgets.instruction->removeEventFilter(this);
+}
 
 void Voice::setSpeaker(std::unique_ptr<voice::Speaker> speaker)
 {
@@ -45,13 +54,13 @@ void Voice::setSpeaker(std::unique_ptr<voice::Speaker> speaker)
 void Voice::rememberIn(QSettings *settings)
 {
     settings->setParent(this);
-    m_entry->setChecked(settings->value(soundKey).toString() != u"false");
+    m_widgets.sound->setChecked(settings->value(soundKey).toString() != u"false");
     m_settings = settings;
 }
 
 bool Voice::isOn() const
 {
-    return m_entry->isChecked();
+    return m_widgets.sound->isChecked();
 }
 
 void Voice::switched(bool on)
@@ -68,37 +77,31 @@ void Voice::say(const QStringList &phrases)
         m_speaker->say(phrases);
 }
 
-void Voice::instructionGiven()
+// The instruction shown, and the number to build when it is shown.
+void Voice::sayInstruction()
 {
-    const QString number = m_form->LabelAffichage1->isHidden() ? QString() : m_form->LabelAffichage1->caption();
-    say(speech::instructionPhrases(m_form->Label1->caption(), number));
+    const QString number = m_game.numberShown() ? QString::number(m_game.nombre()) : QString();
+    say(speech::instructionPhrases(instructionOf(m_game.instructionActivity()), number));
 }
 
-void Voice::exerciseShown()
+void Voice::exerciseShown(Activity activity, int nombre)
 {
-    if (!m_form->LabelAffichage1->isHidden())
-        say(speech::instructionPhrases({}, m_form->LabelAffichage1->caption()));
-}
-
-void Voice::roundEnded()
-{
-    say({speech::spokenText(m_form->Label4->caption())});
-}
-
-void Voice::rightAnswer()
-{
-    const QString word = speech::numberWord(m_form->game().nombre);
-    if (!word.isEmpty())
-        say({word});
+    if (m_game.screen() == Game::Screen::Learning || m_roundStarting) {
+        m_roundStarting = false;
+        sayInstruction();
+    } else if (!activityRow(activity).typed) {
+        say(speech::instructionPhrases({}, QString::number(nombre)));
+    }
 }
 
 bool Voice::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_form->Label1 && event->type() == QEvent::Enter && !m_form->Label1->testAttribute(Qt::WA_SetCursor))
-        m_form->Label1->setCursor(Qt::PointingHandCursor);
-    if (watched == m_form->Label1 && event->type() == QEvent::MouseButtonRelease
+    QWidget *instruction = m_widgets.instruction;
+    if (watched == instruction && event->type() == QEvent::Enter && !instruction->testAttribute(Qt::WA_SetCursor))
+        instruction->setCursor(Qt::PointingHandCursor);
+    if (watched == instruction && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-        instructionGiven();
+        sayInstruction();
     return QObject::eventFilter(watched, event);
 }
 

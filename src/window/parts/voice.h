@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/common/activity.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -8,24 +10,38 @@
 
 class QAction;
 class QSettings;
-class TForm1;
+class QWidget;
 namespace calimbra::voice {
 class Speaker;
 }
 
 namespace calimbra {
 
-// The window's voice: what the child hears, and when. The window's handlers
-// call the moments below; the right answer (the frame turning green) and a
-// click on the instruction are heard without any call. Everything goes to
-// one Speaker, which stops what it was saying first; nothing is said while
-// the "Son" entry is unchecked, or while there is no speaker.
+class Game;
+
+// What the voice decorates: the checkable "Son" entry of the menu (checked on
+// start), and the instruction above the abacus, which a click says again.
+struct VoiceWidgets
+{
+    QAction *sound = nullptr;
+    QWidget *instruction = nullptr;
+};
+
+// The window's voice: what the child hears, and when, learnt from the game's
+// signals. Everything goes to one Speaker, which stops what it was saying
+// first; nothing is said while the "Son" entry is unchecked, or while there
+// is no speaker. It says:
+// - the instruction, followed by the number to build when one is shown, at
+//   the first exercise of a round, at each exercise of the learning mode (the
+//   child chose an activity), and when the child clicks the instruction;
+// - the number to build of each later exercise of a round;
+// - the number found, in words, when an answer is judged right;
+// - the end-of-round panel's verdict.
 class Voice : public QObject
 {
     Q_OBJECT
 public:
-    // soundEntry: the checkable "Son" entry of the menu, checked on start.
-    Voice(TForm1 *form, QAction *soundEntry);
+    Voice(const Game &game, const VoiceWidgets &widgets, QObject *parent);
     ~Voice() override;
 
     // The speaker from now on (none: silence). The texts said often are
@@ -38,28 +54,20 @@ public:
     void rememberIn(QSettings *settings);
     bool isOn() const;
 
-    // ---- the moments ----
-    // The instruction (Label1), followed by the number to build when it is
-    // shown (LabelAffichage1): a round starts, a learning activity is chosen,
-    // the child clicks the instruction.
-    void instructionGiven();
-    // A new exercise of a round: the number to build, when one is shown.
-    void exerciseShown();
-    // The end-of-round panel: its verdict (Label4).
-    void roundEnded();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void say(const QStringList &phrases);
-    void rightAnswer();
+    void sayInstruction();
+    void exerciseShown(Activity activity, int nombre);
     void switched(bool on);
 
-    TForm1 *m_form;
-    QAction *m_entry;
+    const Game &m_game;
+    VoiceWidgets m_widgets;
     QSettings *m_settings = nullptr;
     std::unique_ptr<voice::Speaker> m_speaker;
+    bool m_roundStarting = false;   // the next exercise is the round's first
 };
 
 } // namespace calimbra

@@ -2,8 +2,10 @@
 // The abacus at rest and the standard display of 0..10 in each kind: every
 // piece's place and state mark, read back from the pictures themselves.
 
+#include "common/formcontrols.h"
 #include "common/abacusplaces.h"
 #include "common/dialogrecorder.h"
+#include "common/gamesteps.h"
 #include "window/widgets/controls.h"
 #include "window/widgets/timage.h"
 #include "window/form/tform1.h"
@@ -61,15 +63,15 @@ void TestAbacus::standardDisplayPlacesEveryPiece()
     // In kind 3 the hidden balls 1..5 keep whatever they had: here, the
     // places and marks of the kind-1 abacus of start-up showing 3.
     form.afficherNombreStandard(3);
-    form.game().abacus.typeBoulier = kind;
+    form.game().chooseKind(kind);
     form.PositionInitialeBoulier();
-    const Abacus &abacus = form.game().abacus;
+    const Abacus &abacus = form.game().abacus();
     const Abacus before = abacus;
 
     form.afficherNombreStandard(n);
 
     for (int i = 1; i <= 10; ++i) {
-        TImage *b = form.ball(i);
+        TImage *b = ui(form).ball(i);
         QCOMPARE(b->y(), 275);
         if (kind == 3 && i <= 5) {
             QVERIFY(b->isHidden());
@@ -85,11 +87,11 @@ void TestAbacus::standardDisplayPlacesEveryPiece()
         QCOMPARE(b->hint(), active ? QStringLiteral("1") : QStringLiteral("0"));
         QCOMPARE(b->toolTip(), b->hint());
     }
-    QCOMPARE(form.Quinte1->isHidden(), kind != 3);
+    QCOMPARE(ui(form).Quinte1->isHidden(), kind != 3);
     if (kind == 3) {
-        QCOMPARE(form.Quinte1->x(), n >= 5 ? 319 : 77);
-        QCOMPARE(form.Quinte1->y(), 250);
-        QCOMPARE(form.Quinte1->hint(), n >= 5 ? QStringLiteral("5") : QStringLiteral("0"));
+        QCOMPARE(ui(form).Quinte1->x(), n >= 5 ? 319 : 77);
+        QCOMPARE(ui(form).Quinte1->y(), 250);
+        QCOMPARE(ui(form).Quinte1->hint(), n >= 5 ? QStringLiteral("5") : QStringLiteral("0"));
     }
 }
 
@@ -111,17 +113,17 @@ void TestAbacus::initialPositionFollowsTheKind()
     QFETCH(int, labelLeft);
     QFETCH(int, editLeft);
     TForm1 form;
-    form.game().abacus.typeBoulier = kind;
+    form.game().chooseKind(kind);
     form.PositionInitialeBoulier();
-    QCOMPARE(form.barre1->isHidden(), kind != 1);
-    QCOMPARE(form.Barre2->isHidden(), kind == 1);
-    QCOMPARE(form.Quinte1->isHidden(), kind != 3);
+    QCOMPARE(ui(form).barre1->isHidden(), kind != 1);
+    QCOMPARE(ui(form).Barre2->isHidden(), kind == 1);
+    QCOMPARE(ui(form).Quinte1->isHidden(), kind != 3);
     for (int i = 1; i <= 5; ++i)
-        QCOMPARE(form.ball(i)->isHidden(), kind == 3);
-    QCOMPARE(form.LabelAffichage1->x(), labelLeft);
-    QCOMPARE(form.LabelAffichage1->y(), 137);
-    QCOMPARE(form.Edit1->x(), editLeft);
-    QCOMPARE(form.Edit1->y(), 374);
+        QCOMPARE(ui(form).ball(i)->isHidden(), kind == 3);
+    QCOMPARE(ui(form).LabelAffichage1->x(), labelLeft);
+    QCOMPARE(ui(form).LabelAffichage1->y(), 137);
+    QCOMPARE(ui(form).Edit1->x(), editLeft);
+    QCOMPARE(ui(form).Edit1->y(), 374);
 }
 
 // With the five-ball piece shown, the left group is all or nothing, and the
@@ -129,30 +131,30 @@ void TestAbacus::initialPositionFollowsTheKind()
 void TestAbacus::groupLayoutsInKindThree()
 {
     TForm1 form;
-    form.game().abacus.typeBoulier = 3;
+    form.game().chooseKind(3);
     form.PositionInitialeBoulier();
     form.deplaceBoulesGauches(5);
-    QCOMPARE(form.Quinte1->x(), 319);
-    QCOMPARE(form.Quinte1->hint(), QStringLiteral("5"));
+    QCOMPARE(ui(form).Quinte1->x(), 319);
+    QCOMPARE(ui(form).Quinte1->hint(), QStringLiteral("5"));
     form.deplaceBoulesGauches(3);
-    QCOMPARE(form.Quinte1->x(), 77);
-    QCOMPARE(form.Quinte1->hint(), QStringLiteral("0"));
+    QCOMPARE(ui(form).Quinte1->x(), 77);
+    QCOMPARE(ui(form).Quinte1->hint(), QStringLiteral("0"));
     form.deplaceBoulesDroites(2);
-    QCOMPARE(form.Image6->x(), 430);
-    QCOMPARE(form.Image7->x(), 476);
-    QCOMPARE(form.Image8->x(), 625);
-    QCOMPARE(form.Image8->hint(), QStringLiteral("0"));
+    QCOMPARE(ui(form).Image6->x(), 430);
+    QCOMPARE(ui(form).Image7->x(), 476);
+    QCOMPARE(ui(form).Image8->x(), 625);
+    QCOMPARE(ui(form).Image8->hint(), QStringLiteral("0"));
 }
 
 void TestAbacus::initialPositionShowsNombreButRestsAtZero()
 {
     TForm1 form;
-    form.game().nombre = 7;
+    gamesteps::openUntil(form.game(), Activity::Lire, 0, 10, 7);
     form.PositionInitialeBoulier();
-    QCOMPARE(form.LabelAffichage1->caption(), QStringLiteral("7"));
-    QCOMPARE(form.game().nombre, 7);
+    QCOMPARE(ui(form).LabelAffichage1->caption(), QStringLiteral("7"));
+    QCOMPARE(form.game().nombre(), 7);
     for (int i = 1; i <= 10; ++i)
-        QCOMPARE(form.ball(i)->hint(), QStringLiteral("0"));
+        QCOMPARE(ui(form).ball(i)->hint(), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestAbacus)

@@ -3,7 +3,9 @@
 // exercise shows and hides, the numbers it draws, the split display of
 // "lire2", the focus, and a range refused before anything changes.
 
+#include "common/formcontrols.h"
 #include "common/dialogrecorder.h"
+#include "common/gamesteps.h"
 #include "core/exercises/draw.h"
 #include "window/widgets/controls.h"
 #include "window/widgets/timage.h"
@@ -27,7 +29,7 @@ QList<int> activeBalls(const TForm1 &form)
 {
     QList<int> balls;
     for (int i = 1; i <= 10; ++i)
-        if (!form.ball(i)->isHidden() && form.ball(i)->hint() == u"1")
+        if (!ui(form).ball(i)->isHidden() && ui(form).ball(i)->hint() == u"1")
             balls << i;
     return balls;
 }
@@ -93,39 +95,40 @@ void TestActivities::eachExerciseStartsFresh()
     QFETCH(int, max);
     QFETCH(int, lowest);
     TForm1 form;
-    form.game().abacus.typeBoulier = kind;
+    form.game().chooseKind(kind);
     form.PositionInitialeBoulier();
     const bool representer = activity == u"representer";
-    int previous = form.game().nombre;   // 0, as after start-up
     for (int round = 0; round < 40; ++round) {
-        form.Shape1->setBrushColor(orange);
-        form.Edit1->setText(QStringLiteral("42"));
-        form.Edit1->setVisible(representer);
-        form.Image11->setVisible(!representer);
-        form.LabelAffichage1->setVisible(!representer);
-        form.Button3->setEnabled(false);
-        form.game().boulesMobiles = !representer;
+        // What an exercise of the other way of answering leaves.
+        if (representer)
+            form.aLire(0, 10);
+        else
+            form.aRepresenter(0, 10);
+        const int previous = form.game().nombre();
+        ui(form).Edit1->setText(QStringLiteral("42"));
+        form.game().judgeTyped(QStringLiteral("42"));
+        QCOMPARE(ui(form).Shape1->brushColor(), orange);
+        ui(form).Button3->setEnabled(false);
 
         startActivity(form, activity, min, max);
 
-        QVERIFY2(form.game().nombre >= lowest && form.game().nombre <= max, qPrintable(QString::number(form.game().nombre)));
-        QVERIFY(form.game().nombre != previous);
-        QCOMPARE(form.game().nombrePrecedent, form.game().nombre);
-        previous = form.game().nombre;
-        QCOMPARE(form.Shape1->brushColor(), white);
-        QCOMPARE(form.Edit1->isHidden(), representer);
-        QCOMPARE(form.Image11->isHidden(), !representer);
-        QCOMPARE(form.LabelAffichage1->isHidden(), !representer);
-        QCOMPARE(form.game().boulesMobiles, representer);
+        QVERIFY2(form.game().nombre() >= lowest && form.game().nombre() <= max, qPrintable(QString::number(form.game().nombre())));
+        QVERIFY(form.game().nombre() != previous);
+        QCOMPARE(form.game().nombrePrecedent(), form.game().nombre());
+        QCOMPARE(ui(form).Shape1->brushColor(), white);
+        QCOMPARE(ui(form).Edit1->isHidden(), representer);
+        QCOMPARE(ui(form).Image11->isHidden(), !representer);
+        QCOMPARE(ui(form).LabelAffichage1->isHidden(), !representer);
+        QCOMPARE(form.game().boulesMobiles(), representer);
         // "lire2" leaves "boulier 1" as it was.
-        QCOMPARE(form.Button3->isEnabled(), activity != u"lire2");
+        QCOMPARE(ui(form).Button3->isEnabled(), activity != u"lire2");
         if (representer) {
-            QCOMPARE(form.Edit1->text(), QStringLiteral("42"));
-            QCOMPARE(form.LabelAffichage1->caption(), QString::number(form.game().nombre));
+            QCOMPARE(ui(form).Edit1->text(), QStringLiteral("42"));
+            QCOMPARE(ui(form).LabelAffichage1->caption(), QString::number(form.game().nombre()));
             QCOMPARE(form.compterPoints(), 0);
         } else {
-            QCOMPARE(form.Edit1->text(), QString());
-            QCOMPARE(form.compterPoints(), form.game().nombre);
+            QCOMPARE(ui(form).Edit1->text(), QString());
+            QCOMPARE(form.compterPoints(), form.game().nombre());
         }
     }
 }
@@ -151,36 +154,36 @@ void TestActivities::lire2SplitsTheNumberOverBothHalves()
     QFETCH(QList<int>, active);
     QFETCH(bool, quinte);
     TForm1 form;
-    form.game().abacus.typeBoulier = kind;
+    form.game().chooseKind(kind);
     form.PositionInitialeBoulier();
-    for (int i = 0; i < 500 && form.game().nombre != n; ++i)
+    for (int i = 0; i < 500 && form.game().nombre() != n; ++i)
         form.aLire2(10);
-    QCOMPARE(form.game().nombre, n);
+    QCOMPARE(form.game().nombre(), n);
     QCOMPARE(activeBalls(form), active);
-    QCOMPARE(form.Quinte1->hint() == u"5" && !form.Quinte1->isHidden(), quinte);
+    QCOMPARE(ui(form).Quinte1->hint() == u"5" && !ui(form).Quinte1->isHidden(), quinte);
 }
 
 void TestActivities::readingTakesTheFocusWhenTheFieldCan()
 {
     TForm1 form;
-    form.Entree->hide();
-    form.commence->show();   // somewhere else for the focus to be
+    ui(form).Entree->hide();
+    ui(form).commence->show();   // somewhere else for the focus to be
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.commence->setFocus();
-    QVERIFY(form.commence->hasFocus());
+    ui(form).commence->setFocus();
+    QVERIFY(ui(form).commence->hasFocus());
     form.aLire(0, 10);
-    QVERIFY(form.Edit1->hasFocus());
-    form.game().abacus.typeBoulier = 2;
+    QVERIFY(ui(form).Edit1->hasFocus());
+    form.game().chooseKind(2);
     form.PositionInitialeBoulier();
-    form.commence->setFocus();
+    ui(form).commence->setFocus();
     form.aLire2(10);
-    QVERIFY(form.Edit1->hasFocus());
+    QVERIFY(ui(form).Edit1->hasFocus());
     // A disabled field (round over) is left alone.
-    form.commence->setFocus();
-    form.Edit1->setEnabled(false);
+    ui(form).commence->setFocus();
+    ui(form).Edit1->setEnabled(false);
     form.aLire(0, 10);
-    QVERIFY(form.commence->hasFocus());
+    QVERIFY(ui(form).commence->hasFocus());
 }
 
 void TestActivities::learningButtonsMoveTheMarkerAndSetTheInstruction_data()
@@ -203,32 +206,32 @@ void TestActivities::learningButtonsMoveTheMarkerAndSetTheInstruction()
     QFETCH(QString, instruction);
     QFETCH(bool, mobile);
     TForm1 form;
-    form.game().abacus.typeBoulier = 2;
-    form.Button9->setEnabled(true);
-    form.PositionInitialeBoulier();
+    form.Button11Click();
+    form.Button4Click();   // "boulier 2"
+    QVERIFY(ui(form).Button9->isEnabled());
     form.findChild<QPushButton *>(button)->click();
     QVERIFY(dialogs.errors.isEmpty());
-    QCOMPARE(form.Shape5->x(), markerLeft);
-    QCOMPARE(form.Shape5->y(), 52);
-    QCOMPARE(form.Label1->caption(), instruction);
-    QCOMPARE(form.game().boulesMobiles, mobile);
-    QVERIFY(form.game().nombre >= 1 && form.game().nombre <= 10);
+    QCOMPARE(ui(form).Shape5->x(), markerLeft);
+    QCOMPARE(ui(form).Shape5->y(), 52);
+    QCOMPARE(ui(form).Label1->caption(), instruction);
+    QCOMPARE(form.game().boulesMobiles(), mobile);
+    QVERIFY(form.game().nombre() >= 1 && form.game().nombre() <= 10);
 }
 
 void TestActivities::lire2DisablesBoulier1UntilAnotherActivity()
 {
     TForm1 form;
-    form.game().abacus.typeBoulier = 2;
-    form.PositionInitialeBoulier();
+    form.Button11Click();
+    form.Button4Click();   // "boulier 2"
     form.Button9Click();
-    QVERIFY(!form.Button3->isEnabled());
+    QVERIFY(!ui(form).Button3->isEnabled());
     form.Button9Click();
-    QVERIFY(!form.Button3->isEnabled());
+    QVERIFY(!ui(form).Button3->isEnabled());
     form.Button7Click();
-    QVERIFY(form.Button3->isEnabled());
+    QVERIFY(ui(form).Button3->isEnabled());
     form.Button9Click();
     form.Button8Click();
-    QVERIFY(form.Button3->isEnabled());
+    QVERIFY(ui(form).Button3->isEnabled());
 }
 
 void TestActivities::refusedRangeChangesNothing_data()
@@ -250,16 +253,19 @@ void TestActivities::refusedRangeChangesNothing()
     QFETCH(int, min);
     QFETCH(int, max);
     TForm1 form;
-    form.game().abacus.typeBoulier = kind;
+    form.game().chooseKind(kind);
     form.PositionInitialeBoulier();
-    form.game().nombre = form.game().nombrePrecedent = 3;
-    form.Shape1->setBrushColor(orange);
+    gamesteps::openUntil(form.game(), Activity::Representer, 0, 10, 3);
+    form.game().judgeTyped(QStringLiteral("4"));
+    QCOMPARE(ui(form).Shape1->brushColor(), orange);
     form.guarded([&] { startActivity(form, activity, min, max); });
     QCOMPARE(dialogs.errors.size(), 1);
     QVERIFY(dialogs.errors.first().startsWith(QStringLiteral("Tirage impossible")));
     dialogs.errors.clear();
-    QCOMPARE(form.game().nombre, 3);
-    QCOMPARE(form.Shape1->brushColor(), orange);
+    QCOMPARE(form.game().nombre(), 3);
+    QCOMPARE(ui(form).LabelAffichage1->caption(), QStringLiteral("3"));
+    QVERIFY(!ui(form).Image11->isHidden());
+    QCOMPARE(ui(form).Shape1->brushColor(), orange);
     QCOMPARE(form.compterPoints(), 0);
 }
 

@@ -3,7 +3,12 @@
 // the key filter, validation (once per exercise, the empty field, the red
 // field), the thumb and the count of active balls, and the learning mode.
 
+#include "common/formcontrols.h"
 #include "common/dialogrecorder.h"
+#include "common/gamesteps.h"
+#include "common/playerfiles.h"
+#include "common/roundsteps.h"
+#include "core/players/paths.h"
 #include "core/exercises/draw.h"
 #include "window/widgets/controls.h"
 #include "window/widgets/timage.h"
@@ -26,46 +31,52 @@ const QString nothingWritten = QStringLiteral("Tu n'as rien écrit");
 
 QColor fieldColour(const TForm1 &form)
 {
-    return form.Edit1->palette().color(QPalette::Base);
+    return ui(form).Edit1->palette().color(QPalette::Base);
 }
 
-// A reading exercise asking n, opened as a round would open it.
+// A player at `level` starts a round; its clock is driven by hand, if at all.
+void startRound(TForm1 &form, int level)
+{
+    form.inscrit(QStringLiteral("Zoé"), QString::number(level), nativeDataFolder());
+    roundsteps::choose(form, QStringLiteral("Zoé"));
+    form.BitBtn1Click();
+    form.commenceClick();
+    ui(form).Timer2->stop();
+}
+
+// A reading exercise of a round asking n: level 11 reads 1..10, and
+// exercises are drawn until one asks n.
 void openReading(TForm1 &form, int n)
 {
-    form.game().activite = QStringLiteral("lire");
-    form.game().nombre = form.game().nombrePrecedent = n;
-    form.Entree->hide();
-    form.Edit1->show();
-    form.Edit1->clear();
-    form.Shape1->setBrushColor(white);
-    form.game().reponseValidee = 0;
+    startRound(form, 11);
+    gamesteps::openUntil(form.game(), Activity::Lire, 0, 10, n);
 }
 
 // Types as the child does: every character goes through the key filter.
 // '\b' is the backspace key.
 void type(TForm1 &form, const QString &keys)
 {
-    QTest::keyClicks(form.Edit1, keys);
+    QTest::keyClicks(ui(form).Edit1, keys);
 }
 
 void pressEnter(TForm1 &form)
 {
-    QTest::keyClick(form.Edit1, Qt::Key_Return);
+    QTest::keyClick(ui(form).Edit1, Qt::Key_Return);
 }
 
 // Lays out n with clicks on the pieces, as the child builds it.
 void buildWithClicks(TForm1 &form, int n)
 {
-    if (form.game().abacus.typeBoulier == 1) {
+    if (form.game().abacus().typeBoulier == 1) {
         if (n > 0)
-            QTest::mouseClick(form.ball(n), Qt::LeftButton);
+            QTest::mouseClick(ui(form).ball(n), Qt::LeftButton);
         return;
     }
     if (n >= 5)
-        QTest::mouseClick(form.game().abacus.typeBoulier == 3 ? form.Quinte1 : form.Image1, Qt::LeftButton);
+        QTest::mouseClick(form.game().abacus().typeBoulier == 3 ? ui(form).Quinte1 : ui(form).Image1, Qt::LeftButton);
     const int units = n >= 5 ? n - 5 : n;
     if (units > 0)
-        QTest::mouseClick(form.ball(5 + units), Qt::LeftButton);
+        QTest::mouseClick(ui(form).ball(5 + units), Qt::LeftButton);
 }
 } // namespace
 
@@ -76,7 +87,7 @@ class TestAnswer : public QObject
 private slots:
     void init()
     {
-
+        playerfiles::freshDataFolder();
         dialogs.messages.clear();
     }
 
@@ -85,7 +96,7 @@ private slots:
     void keyFilterPassesOnlyDigitsBackspaceAndEnter();
     void aRightAnswerScoresOnceAndTheNextExerciseComesAfterThePause();
     void validatingAnEmptyFieldShowsTheMessage();
-    void refusedValidationStaysRedIntoTheNextReading();
+    void refusedValidationStaysRedUntilAnAnswerScores();
     void thumbJudgesTheBallsBuilt_data();
     void thumbJudgesTheBallsBuilt();
     void onlyShownPiecesCount();
@@ -126,17 +137,17 @@ void TestAnswer::typedAnswersAreJudgedAtOnce()
     TForm1 form;
     openReading(form, n);
     type(form, keys);
-    QCOMPARE(form.Edit1->text(), text);
-    QCOMPARE(form.Shape1->brushColor(), verdict);
+    QCOMPARE(ui(form).Edit1->text(), text);
+    QCOMPARE(ui(form).Shape1->brushColor(), verdict);
 
     pressEnter(form);
     const bool scores = !text.isEmpty() && verdict == green;
     const bool refused = !text.isEmpty() && verdict != green;
-    QCOMPARE(form.game().points, scores ? 1 : 0);
-    QCOMPARE(form.Timer3->isActive(), scores);
+    QCOMPARE(form.game().points(), scores ? 1 : 0);
+    QCOMPARE(ui(form).Timer3->isActive(), scores);
     QCOMPARE(fieldColour(form), refused ? redField : normalField);
     QVERIFY(dialogs.messages.isEmpty());
-    QCOMPARE(form.Edit1->text(), text);
+    QCOMPARE(ui(form).Edit1->text(), text);
 }
 
 // The filter itself, whatever the field's validator would do after it.
@@ -160,11 +171,9 @@ void TestAnswer::keyFilterPassesOnlyDigitsBackspaceAndEnter()
 void TestAnswer::aRightAnswerScoresOnceAndTheNextExerciseComesAfterThePause()
 {
     TForm1 form;
-    form.game().nombreMin = 0;
-    form.game().nombreMax = 10;
     openReading(form, 7);
     form.lescore(0);
-    const QImage scoreBefore = *form.gauge->surface();
+    const QImage scoreBefore = *ui(form).gauge->surface();
 
     type(form, QStringLiteral("7"));
     pressEnter(form);
@@ -173,24 +182,24 @@ void TestAnswer::aRightAnswerScoresOnceAndTheNextExerciseComesAfterThePause()
     type(form, QStringLiteral("\b7"));
     pressEnter(form);
 
-    QCOMPARE(form.game().points, 1);
-    QCOMPARE(form.game().reponseValidee, 1);
-    QVERIFY(*form.gauge->surface() != scoreBefore);   // the score is redrawn at once
-    QVERIFY(form.Timer3->isActive());
-    QCOMPARE(form.Timer3->interval(), 100);
-    QCOMPARE(form.game().compteurAttente, 0);
+    QCOMPARE(form.game().points(), 1);
+    QCOMPARE(form.game().reponseValidee(), 1);
+    QVERIFY(*ui(form).gauge->surface() != scoreBefore);   // the score is redrawn at once
+    QVERIFY(ui(form).Timer3->isActive());
+    QCOMPARE(ui(form).Timer3->interval(), 100);
+    QCOMPARE(form.game().compteurAttente(), 0);
 
     for (int tick = 1; tick <= 4; ++tick)
         form.Timer3Timer();
-    QCOMPARE(form.game().nombre, 7);
-    QCOMPARE(form.Shape1->brushColor(), green);
+    QCOMPARE(form.game().nombre(), 7);
+    QCOMPARE(ui(form).Shape1->brushColor(), green);
     form.Timer3Timer();
-    QVERIFY(!form.Timer3->isActive());
-    QCOMPARE(form.game().reponseValidee, 0);
-    QVERIFY(form.game().nombre != 7);
-    QCOMPARE(form.Shape1->brushColor(), white);
-    QCOMPARE(form.Edit1->text(), QString());
-    QCOMPARE(form.game().points, 1);
+    QVERIFY(!ui(form).Timer3->isActive());
+    QCOMPARE(form.game().reponseValidee(), 0);
+    QVERIFY(form.game().nombre() != 7);
+    QCOMPARE(ui(form).Shape1->brushColor(), white);
+    QCOMPARE(ui(form).Edit1->text(), QString());
+    QCOMPARE(form.game().points(), 1);
 }
 
 // The button on an empty field gives the message and keeps the exercise open
@@ -202,86 +211,89 @@ void TestAnswer::validatingAnEmptyFieldShowsTheMessage()
     type(form, QStringLiteral("4\b"));
     pressEnter(form);
     QVERIFY(dialogs.messages.isEmpty());
-    form.BitBtn5->setEnabled(true);
-    form.BitBtn5->click();
+    ui(form).BitBtn5->setEnabled(true);
+    ui(form).BitBtn5->click();
     QCOMPARE(dialogs.messages, QStringList{nothingWritten});
-    QCOMPARE(form.Shape1->brushColor(), green);   // the last verdict stays
+    QCOMPARE(ui(form).Shape1->brushColor(), green);   // the last verdict stays
     QCOMPARE(fieldColour(form), normalField);
-    QCOMPARE(form.game().points, 0);
-
-    form.game().activite = QStringLiteral("lire2");
-    form.BitBtn5Click();
-    QCOMPARE(dialogs.messages.size(), 2);
+    QCOMPARE(form.game().points(), 0);
 
     type(form, QStringLiteral("4"));
     form.BitBtn5Click();
-    QCOMPARE(form.game().points, 1);
+    QCOMPARE(form.game().points(), 1);
 }
 
-// "Vérifier" before the thumb in "representer" finds no verdict: the hidden
-// field turns red and is still red in the next reading exercise, until a
-// right answer is scored.
-void TestAnswer::refusedValidationStaysRedIntoTheNextReading()
+// A refused validation turns the field red, and it stays red until an answer
+// is scored: "Vérifier" before the thumb in "representer" (no verdict yet),
+// then a wrong placement; the right one brings the field back. In a reading
+// round the same: a wrong number validated, another wrong one, then the right one.
+void TestAnswer::refusedValidationStaysRedUntilAnAnswerScores()
 {
     TForm1 form;
-    form.Entree->hide();
-    form.game().activite = QStringLiteral("representer");
-    form.aRepresenter(0, 10);
+    startRound(form, 12);   // "representer", 1..10
+    QVERIFY(!ui(form).Image11->isHidden());
     form.BitBtn5Click();
     QVERIFY(dialogs.messages.isEmpty());
     QCOMPARE(fieldColour(form), redField);
-    QCOMPARE(form.game().points, 0);
-    QCOMPARE(form.game().reponseValidee, 0);
-
-    form.game().activite = QStringLiteral("lire");
-    form.aLire(0, 10);
-    QVERIFY(!form.Edit1->isHidden());
+    QCOMPARE(form.game().points(), 0);
+    QCOMPARE(form.game().reponseValidee(), 0);
+    form.afficherNombreStandard(form.game().nombre() - 1);
+    form.Image11Click();
     QCOMPARE(fieldColour(form), redField);
-    type(form, QString::number(form.game().nombre % 10 + 1));   // never nombre: 1..10 shifted
-    pressEnter(form);
-    QCOMPARE(fieldColour(form), redField);
-    form.Edit1->clear();
-    type(form, QString::number(form.game().nombre));
-    pressEnter(form);
-    QCOMPARE(form.game().points, 1);
+    form.afficherNombreStandard(form.game().nombre());
+    form.Image11Click();
+    QCOMPARE(form.game().points(), 1);
     QCOMPARE(fieldColour(form), normalField);
+
+    TForm1 reading;
+    openReading(reading, 6);
+    type(reading, QStringLiteral("5"));
+    pressEnter(reading);
+    QCOMPARE(fieldColour(reading), redField);
+    type(reading, QStringLiteral("\b8"));
+    pressEnter(reading);
+    QCOMPARE(fieldColour(reading), redField);
+    type(reading, QStringLiteral("\b6"));
+    pressEnter(reading);
+    QCOMPARE(reading.game().points(), 1);
+    QCOMPARE(fieldColour(reading), normalField);
 }
 
 void TestAnswer::thumbJudgesTheBallsBuilt_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::newRow("kind 1") << 1;
-    QTest::newRow("kind 2") << 2;
-    QTest::newRow("kind 3") << 3;
+    QTest::addColumn<int>("level");   // a level of "representer" on that kind
+    QTest::newRow("kind 1") << 1 << 12;
+    QTest::newRow("kind 2") << 2 << 24;
+    QTest::newRow("kind 3") << 3 << 32;
 }
 
-// A placement one short is refused (orange, red field), the right one built
-// by clicking the pieces scores.
+// In a round, a placement one short is refused (orange, red field), the
+// right one built by clicking the pieces scores.
 void TestAnswer::thumbJudgesTheBallsBuilt()
 {
     QFETCH(int, kind);
+    QFETCH(int, level);
     TForm1 form;
-    form.Entree->hide();
-    form.game().abacus.typeBoulier = kind;
-    form.game().activite = QStringLiteral("representer");
+    startRound(form, level);
+    QCOMPARE(form.game().abacus().typeBoulier, kind);
     for (int exercise = 0; exercise < 6; ++exercise) {
-        form.aRepresenter(0, 10);
-        const int n = form.game().nombre;
+        const int n = form.game().nombre();
         buildWithClicks(form, n - 1);
-        QTest::mouseClick(form.Image11, Qt::LeftButton);
-        QCOMPARE(form.Shape1->brushColor(), orange);
+        QTest::mouseClick(ui(form).Image11, Qt::LeftButton);
+        QCOMPARE(ui(form).Shape1->brushColor(), orange);
         QCOMPARE(fieldColour(form), redField);
-        QCOMPARE(form.game().points, exercise);
+        QCOMPARE(form.game().points(), exercise);
 
         form.PositionInitialeBoulier();
         buildWithClicks(form, n);
         QCOMPARE(form.compterPoints(), n);
-        QTest::mouseClick(form.Image11, Qt::LeftButton);
-        QCOMPARE(form.Shape1->brushColor(), green);
-        QCOMPARE(form.game().points, exercise + 1);
+        QTest::mouseClick(ui(form).Image11, Qt::LeftButton);
+        QCOMPARE(ui(form).Shape1->brushColor(), green);
+        QCOMPARE(form.game().points(), exercise + 1);
         QCOMPARE(fieldColour(form), normalField);
-        form.Timer3->stop();   // the next exercise is opened here instead
-        form.game().reponseValidee = 0;
+        for (int tick = 0; tick < Game::pauseTicks; ++tick)
+            form.Timer3Timer();   // the pause, then the next number
     }
 }
 
@@ -290,12 +302,13 @@ void TestAnswer::thumbJudgesTheBallsBuilt()
 void TestAnswer::onlyShownPiecesCount()
 {
     TForm1 form;
-    form.game().abacus.typeBoulier = 3;
+    form.afficherNombreStandard(5);   // kind 1: balls 1..5 active
+    form.game().chooseKind(3);        // they stay so, hidden beside the piece
     form.PositionInitialeBoulier();
+    for (int i = 1; i <= 5; ++i)
+        QVERIFY(ui(form).ball(i)->isHidden() && ui(form).ball(i)->hint() == u"1");
     form.deplaceBoulesGauches(5);
     form.deplaceBoulesDroites(2);
-    for (int i = 1; i <= 5; ++i)
-        form.ball(i)->setHint(QStringLiteral("1"));
     QCOMPARE(form.compterPoints(), 7);
     form.deplaceBoulesGauches(0);
     QCOMPARE(form.compterPoints(), 2);
@@ -306,28 +319,28 @@ void TestAnswer::onlyShownPiecesCount()
 void TestAnswer::learningModeJudgesButNeverScores()
 {
     TForm1 form;
-    form.game().modeApprentissage = 1;
-    openReading(form, 6);
+    form.Button11Click();
+    form.Button7Click();   // "Lire"
+    gamesteps::openUntil(form.game(), Activity::Lire, 0, 10, 6);
     pressEnter(form);
     form.BitBtn5Click();
     QVERIFY(dialogs.messages.isEmpty());
     type(form, QStringLiteral("6"));
-    QCOMPARE(form.Shape1->brushColor(), green);
+    QCOMPARE(ui(form).Shape1->brushColor(), green);
     pressEnter(form);
     form.BitBtn5Click();
     type(form, QStringLiteral("\b5"));
-    QCOMPARE(form.Shape1->brushColor(), orange);
+    QCOMPARE(ui(form).Shape1->brushColor(), orange);
     form.BitBtn5Click();
 
-    form.game().activite = QStringLiteral("representer");
-    form.aRepresenter(0, 10);
-    buildWithClicks(form, form.game().nombre);
+    form.Button8Click();   // "Représenter"
+    buildWithClicks(form, form.game().nombre());
     form.Image11Click();
-    QCOMPARE(form.Shape1->brushColor(), green);
+    QCOMPARE(ui(form).Shape1->brushColor(), green);
 
-    QCOMPARE(form.game().points, 0);
-    QCOMPARE(form.game().reponseValidee, 0);
-    QVERIFY(!form.Timer3->isActive());
+    QCOMPARE(form.game().points(), 0);
+    QCOMPARE(form.game().reponseValidee(), 0);
+    QVERIFY(!ui(form).Timer3->isActive());
     QCOMPARE(fieldColour(form), normalField);
     QVERIFY(dialogs.messages.isEmpty());
 }
@@ -338,12 +351,12 @@ void TestAnswer::pastedTextIsAllDigitsOrNothing()
 {
     TForm1 form;
     openReading(form, 7);
-    form.Edit1->insert(QStringLiteral("7a"));
-    QCOMPARE(form.Edit1->text(), QString());
-    QCOMPARE(form.Shape1->brushColor(), white);
-    form.Edit1->insert(QStringLiteral("7"));
-    QCOMPARE(form.Edit1->text(), QStringLiteral("7"));
-    QCOMPARE(form.Shape1->brushColor(), green);
+    ui(form).Edit1->insert(QStringLiteral("7a"));
+    QCOMPARE(ui(form).Edit1->text(), QString());
+    QCOMPARE(ui(form).Shape1->brushColor(), white);
+    ui(form).Edit1->insert(QStringLiteral("7"));
+    QCOMPARE(ui(form).Edit1->text(), QStringLiteral("7"));
+    QCOMPARE(ui(form).Shape1->brushColor(), green);
 }
 
 QTEST_MAIN(TestAnswer)

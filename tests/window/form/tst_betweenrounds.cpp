@@ -5,6 +5,7 @@
 // just before a level command, "Jouer" after a round without points, and the
 // colours of "Commencer" and "Continuer".
 
+#include "common/formcontrols.h"
 #include "common/dialogrecorder.h"
 #include "core/game/levels.h"
 #include "core/players/paths.h"
@@ -37,32 +38,32 @@ const QString zoe = QStringLiteral("Zoé");
 void startRound(TForm1 &form, int level)
 {
     form.inscrit(zoe, QString::number(level), nativeDataFolder());
-    form.ComboBox1->setEditText(zoe);
+    ui(form).ComboBox1->setEditText(zoe);
     form.ComboBox1Change();
     form.BitBtn1Click();
-    QVERIFY(!form.commence->isHidden());
+    QVERIFY(!ui(form).commence->isHidden());
     form.commenceClick();
-    QVERIFY(form.commence->isHidden());
+    QVERIFY(ui(form).commence->isHidden());
 }
 
 // n built with clicks on the pieces, from an abacus at rest.
 void buildWithClicks(TForm1 &form, int n)
 {
-    const int kind = form.game().abacus.typeBoulier;
+    const int kind = form.game().abacus().typeBoulier;
     if (kind == 1) {
         if (n > 0)
-            emit form.ball(n)->clicked();
+            emit ui(form).ball(n)->clicked();
         return;
     }
     if (n >= 5)
-        emit(kind == 3 ? form.Quinte1 : form.Image1)->clicked();
+        emit(kind == 3 ? ui(form).Quinte1 : ui(form).Image1)->clicked();
     if (n % 5 != 0 || n == 10)
-        emit form.ball(n == 10 ? 10 : 5 + n % 5)->clicked();
+        emit ui(form).ball(n == 10 ? 10 : 5 + n % 5)->clicked();
 }
 
 bool reading(const TForm1 &form)
 {
-    return form.game().activite != u"representer";
+    return activityRow(form.game().activite()).typed;
 }
 
 // The exercise on screen answered rightly: typed then "Vérifier", or built
@@ -70,25 +71,25 @@ bool reading(const TForm1 &form)
 void answerRightly(TForm1 &form)
 {
     if (reading(form)) {
-        form.Edit1->setText(QString::number(form.game().nombre));
+        ui(form).Edit1->setText(QString::number(form.game().nombre()));
         form.BitBtn5Click();
     } else {
-        buildWithClicks(form, form.game().nombre);
-        emit form.Image11->clicked();
+        buildWithClicks(form, form.game().nombre());
+        emit ui(form).Image11->clicked();
     }
-    QVERIFY(form.Timer3->isActive());
+    QVERIFY(ui(form).Timer3->isActive());
 }
 
 // A wrong answer: the frame turns orange.
 void answerWrongly(TForm1 &form)
 {
     if (reading(form)) {
-        form.Edit1->setText(QString::number(form.game().nombre + 1));
+        ui(form).Edit1->setText(QString::number(form.game().nombre() + 1));
         form.BitBtn5Click();
     } else {
-        emit form.Image11->clicked();   // no ball placed, and nothing asked is 0
+        emit ui(form).Image11->clicked();   // no ball placed, and nothing asked is 0
     }
-    QCOMPARE(form.Shape1->brushColor(), QColor(0xFF, 0x78, 0x00));
+    QCOMPARE(ui(form).Shape1->brushColor(), QColor(0xFF, 0x78, 0x00));
 }
 
 void scoreRounds(TForm1 &form, int points)
@@ -103,7 +104,7 @@ void scoreRounds(TForm1 &form, int points)
 // The round clock runs out; the child closes the message.
 void runOut(TForm1 &form)
 {
-    while (form.Fini->isHidden())
+    while (ui(form).Fini->isHidden())
         form.Timer2Timer();
 }
 
@@ -116,16 +117,16 @@ void levelCommand(TForm1 &form, int step)
 // no answer control of any activity.
 void checkWaitingScreen(TForm1 &form)
 {
-    QVERIFY(!form.commence->isHidden());
-    QVERIFY(form.Fini->isHidden());
-    QVERIFY(form.Entree->isHidden());
-    QVERIFY(form.Edit1->isHidden());
-    QVERIFY(form.LabelAffichage1->isHidden());
-    QVERIFY(form.Image11->isHidden());
-    QCOMPARE(form.Shape1->brushColor(), QColor(Qt::white));
+    QVERIFY(!ui(form).commence->isHidden());
+    QVERIFY(ui(form).Fini->isHidden());
+    QVERIFY(ui(form).Entree->isHidden());
+    QVERIFY(ui(form).Edit1->isHidden());
+    QVERIFY(ui(form).LabelAffichage1->isHidden());
+    QVERIFY(ui(form).Image11->isHidden());
+    QCOMPARE(ui(form).Shape1->brushColor(), QColor(Qt::white));
     QCOMPARE(form.compterPoints(), 0);
-    QVERIFY(!form.Timer2->isActive());
-    QVERIFY(!form.Timer3->isActive());
+    QVERIFY(!ui(form).Timer2->isActive());
+    QVERIFY(!ui(form).Timer3->isActive());
 }
 
 QByteArray zoesFile()
@@ -194,10 +195,10 @@ void TestBetweenRounds::roundOfNoPointsTellsTheChildItIsNotPassed()
     runOut(form);
 
     QCOMPARE(dialogs.messages, QStringList{QStringLiteral("C'est fini pour cette fois.")});
-    QCOMPARE(form.Label4->caption(), QStringLiteral("Pas assez de points.\n\rTu restes au niveau %1.").arg(level));
-    QCOMPARE(form.Label4->x(), (form.Fini->width() - form.Label4->width()) / 2);
+    QCOMPARE(ui(form).Label4->caption(), QStringLiteral("Pas assez de points.\n\rTu restes au niveau %1.").arg(level));
+    QCOMPARE(ui(form).Label4->x(), (ui(form).Fini->width() - ui(form).Label4->width()) / 2);
     QCOMPARE(zoesFile(), file);
-    QCOMPARE(form.game().player.niveau, level);
+    QCOMPARE(form.game().player().niveau, level);
 }
 
 // "Niveau précédent" at level 1 and "Niveau suivant" at the last level change
@@ -225,16 +226,16 @@ void TestBetweenRounds::levelCommandAtTheBoundKeepsTheEndPanel()
     startRound(form, level);
     scoreRounds(form, points);
     runOut(form);
-    const QString verdict = form.Label4->caption();
+    const QString verdict = ui(form).Label4->caption();
     const QByteArray file = zoesFile();
 
     levelCommand(form, step);
 
-    QVERIFY(!form.Fini->isHidden());
-    QCOMPARE(form.Label4->caption(), verdict);
-    QVERIFY(form.BitBtn2->isVisibleTo(form.Fini) && form.BitBtn2->isEnabled());
-    QVERIFY(form.commence->isHidden());
-    QCOMPARE(form.game().player.niveau, levelAfter);
+    QVERIFY(!ui(form).Fini->isHidden());
+    QCOMPARE(ui(form).Label4->caption(), verdict);
+    QVERIFY(ui(form).BitBtn2->isVisibleTo(ui(form).Fini) && ui(form).BitBtn2->isEnabled());
+    QVERIFY(ui(form).commence->isHidden());
+    QCOMPARE(form.game().player().niveau, levelAfter);
     QCOMPARE(zoesFile(), file);
 
     form.BitBtn2Click();   // "Continuer"
@@ -269,15 +270,15 @@ void TestBetweenRounds::brokenOffRoundLeavesNothingOfItsActivity()
 
     levelCommand(form, step);
 
-    QCOMPARE(form.game().player.niveau, level + step);
+    QCOMPARE(form.game().player().niveau, level + step);
     checkWaitingScreen(form);
-    QCOMPARE(form.Label1->caption(), nextReads ? readingInstruction() : representingInstruction());
+    QCOMPARE(ui(form).Label1->caption(), nextReads ? instructionOf(Activity::Lire) : instructionOf(Activity::Representer));
 
     form.commenceClick();
-    QCOMPARE(form.Edit1->isHidden(), !nextReads);
-    QCOMPARE(form.LabelAffichage1->isHidden(), nextReads);
-    QCOMPARE(form.Image11->isHidden(), nextReads);
-    QCOMPARE(form.game().boulesMobiles, !nextReads);
+    QCOMPARE(ui(form).Edit1->isHidden(), !nextReads);
+    QCOMPARE(ui(form).LabelAffichage1->isHidden(), nextReads);
+    QCOMPARE(ui(form).Image11->isHidden(), nextReads);
+    QCOMPARE(form.game().boulesMobiles(), !nextReads);
 }
 
 // The learning mode opens on the activity its marker stands on, with that
@@ -305,15 +306,15 @@ void TestBetweenRounds::learningModeShowsOnlyTheActivityOfItsMarker()
     form.MenuItem6Click();     // "Changer de joueur"
     form.Button11Click();      // "Mode apprentissage"
 
-    QPushButton *const marked = markRepresenting ? form.Button8 : form.Button7;
-    QCOMPARE(form.Shape5->x(), marked->x() - 2);
-    QCOMPARE(form.Edit1->isHidden(), markRepresenting);
-    QCOMPARE(form.LabelAffichage1->isHidden(), !markRepresenting);
-    QCOMPARE(form.Image11->isHidden(), !markRepresenting);
-    QCOMPARE(form.Label1->caption(), markRepresenting ? representingInstruction() : readingInstruction());
-    QCOMPARE(form.Shape1->brushColor(), QColor(Qt::white));
-    emit form.Image3->clicked();   // the balls move only to represent
-    QCOMPARE(form.Image3->hint(), markRepresenting ? QStringLiteral("1") : QStringLiteral("0"));
+    QPushButton *const marked = markRepresenting ? ui(form).Button8 : ui(form).Button7;
+    QCOMPARE(ui(form).Shape5->x(), marked->x() - 2);
+    QCOMPARE(ui(form).Edit1->isHidden(), markRepresenting);
+    QCOMPARE(ui(form).LabelAffichage1->isHidden(), !markRepresenting);
+    QCOMPARE(ui(form).Image11->isHidden(), !markRepresenting);
+    QCOMPARE(ui(form).Label1->caption(), markRepresenting ? instructionOf(Activity::Representer) : instructionOf(Activity::Lire));
+    QCOMPARE(ui(form).Shape1->brushColor(), QColor(Qt::white));
+    emit ui(form).Image3->clicked();   // the balls move only to represent
+    QCOMPARE(ui(form).Image3->hint(), markRepresenting ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 // A right answer, then a level command within its half-second pause: the
@@ -337,7 +338,7 @@ void TestBetweenRounds::rightAnswerJustBeforeALevelCommandDrawsNothing()
     QFETCH(int, step);
     TForm1 form;
     startRound(form, level);
-    const int asked = form.game().nombre;
+    const int asked = form.game().nombre();
     answerRightly(form);
     form.Timer3Timer();
     form.Timer3Timer();
@@ -348,18 +349,18 @@ void TestBetweenRounds::rightAnswerJustBeforeALevelCommandDrawsNothing()
         form.Timer3Timer();   // as ticks already due would come
 
     if (bound) {
-        QVERIFY(form.commence->isHidden());
-        QVERIFY(form.game().nombre != asked);   // the round's next exercise
-        QCOMPARE(form.game().points, 1);
+        QVERIFY(ui(form).commence->isHidden());
+        QVERIFY(form.game().nombre() != asked);   // the round's next exercise
+        QCOMPARE(form.game().points(), 1);
         return;
     }
     checkWaitingScreen(form);
-    QCOMPARE(form.game().nombre, asked);   // no new exercise drawn
+    QCOMPARE(form.game().nombre(), asked);   // no new exercise drawn
 
     form.commenceClick();
-    QVERIFY(form.game().nombre != asked);
-    QCOMPARE(form.game().reponseValidee, 0);
-    QCOMPARE(form.game().points, 0);
+    QVERIFY(form.game().nombre() != asked);
+    QCOMPARE(form.game().reponseValidee(), 0);
+    QCOMPARE(form.game().points(), 0);
 }
 
 // Back on the player choice after a round of 0 points (no save to reload the
@@ -380,7 +381,7 @@ void TestBetweenRounds::jouerIsEnabledWheneverTheLoadedPlayerCanPlay()
     QFETCH(bool, fileRemoved);
     TForm1 form;
     startRound(form, 5);
-    QVERIFY(!form.BitBtn1->isEnabled());
+    QVERIFY(!ui(form).BitBtn1->isEnabled());
     if (fileRemoved)
         QVERIFY(QFile::remove(playerFilePath(zoe)));
     if (byMenu) {
@@ -389,12 +390,12 @@ void TestBetweenRounds::jouerIsEnabledWheneverTheLoadedPlayerCanPlay()
         runOut(form);
         form.BitBtn3Click();
     }
-    QVERIFY(!form.Entree->isHidden());
-    QCOMPARE(form.ComboBox1->currentText(), zoe);
-    QCOMPARE(form.BitBtn1->isEnabled(), !fileRemoved);
+    QVERIFY(!ui(form).Entree->isHidden());
+    QCOMPARE(ui(form).ComboBox1->currentText(), zoe);
+    QCOMPARE(ui(form).BitBtn1->isEnabled(), !fileRemoved);
 
     form.BitBtn1Click();
-    QCOMPARE(form.commence->isHidden(), fileRemoved);
+    QCOMPARE(ui(form).commence->isHidden(), fileRemoved);
 }
 
 // "Commencer" is blue #0000FF and "Continuer" green #8CFD2D in the middle of
@@ -466,7 +467,7 @@ void TestBetweenRounds::otherButtonsKeepTheirLook()
 {
     TForm1 form;
     for (QPushButton *button : form.findChildren<QPushButton *>()) {
-        const bool coloured = button == form.commence || button == form.BitBtn2;
+        const bool coloured = button == ui(form).commence || button == ui(form).BitBtn2;
         QCOMPARE(button->style() == QApplication::style(), !coloured);
     }
 }

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Ball movement: a click sends the ball, with every ball in its way, to the
 // other side of the rod, on each abacus kind; nothing moves while the balls
-// are fixed or while the end-of-round panel or "Commencer" is shown.
+// are fixed, on the end-of-round panel or while "Commencer" is shown.
 
+#include "common/formcontrols.h"
 #include "common/abacusplaces.h"
 #include "common/dialogrecorder.h"
+#include "common/gamesteps.h"
+#include "common/playerfiles.h"
+#include "common/roundsteps.h"
+#include "core/players/paths.h"
 #include "window/widgets/controls.h"
 #include "window/widgets/timage.h"
 #include "window/form/tform1.h"
@@ -29,13 +34,29 @@ void click(TForm1 &form, int tag)
     (form.*handlers[tag - 1])();
 }
 
+// The learning mode on the abacus kind given, with a number to build.
+void learnToBuild(TForm1 &form, int kind)
+{
+    form.Button11Click();
+    form.game().chooseKind(kind);
+    form.Button8Click();   // "Représenter"
+}
+
+// A player registered at `level`, chosen, with the waiting screen shown.
+void wait(TForm1 &form, int level)
+{
+    form.inscrit(QStringLiteral("Zoé"), QString::number(level), nativeDataFolder());
+    roundsteps::choose(form, QStringLiteral("Zoé"));
+    form.BitBtn1Click();
+}
+
 // Every piece's place and mark, to see that nothing moved.
 QStringList snapshot(const TForm1 &form)
 {
     QStringList pieces;
     for (int i = 1; i <= 10; ++i)
-        pieces << QStringLiteral("%1@%2").arg(form.ball(i)->hint()).arg(form.ball(i)->x());
-    pieces << QStringLiteral("%1@%2").arg(form.Quinte1->hint()).arg(form.Quinte1->x());
+        pieces << QStringLiteral("%1@%2").arg(ui(form).ball(i)->hint()).arg(ui(form).ball(i)->x());
+    pieces << QStringLiteral("%1@%2").arg(ui(form).Quinte1->hint()).arg(ui(form).Quinte1->x());
     return pieces;
 }
 } // namespace
@@ -45,7 +66,7 @@ class TestMovement : public QObject
     Q_OBJECT
 
 private slots:
-    
+    void init() { playerfiles::freshDataFolder(); }
     void clicksMoveTheBallsInTheirWay_data();
     void clicksMoveTheBallsInTheirWay();
     void nothingMovesWhenBlocked_data();
@@ -102,66 +123,85 @@ void TestMovement::clicksMoveTheBallsInTheirWay()
     QFETCH(QList<int>, active);
     QFETCH(bool, quinteActive);
     TForm1 form;
-    form.game().abacus.typeBoulier = kind;
-    form.game().nombre = 4;
-    form.PositionInitialeBoulier();
+    learnToBuild(form, kind);
+    gamesteps::openUntil(form.game(), Activity::Representer, 0, 10, 4);
     form.afficherNombreStandard(shown);
-    form.game().boulesMobiles = true;
-    form.Shape1->setBrushColor(QColor(0x00, 0xFF, 0x00));
+    form.game().judgeTyped(QStringLiteral("4"));
+    QCOMPARE(ui(form).Shape1->brushColor(), QColor(0x00, 0xFF, 0x00));
 
     for (int tag : clicks)
         click(form, tag);
 
     for (int i = 1; i <= 10; ++i) {
-        if (form.ball(i)->isHidden())
+        if (ui(form).ball(i)->isHidden())
             continue;
         const bool on = active.contains(i);
-        QCOMPARE(form.ball(i)->hint(), on ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(ui(form).ball(i)->hint(), on ? QStringLiteral("1") : QStringLiteral("0"));
         const int *places = kind == 1 ? (on ? kind1Active : kind1Inactive)
                                       : (on ? middleActive : middleInactive);
-        QCOMPARE(form.ball(i)->x(), places[i - 1]);
+        QCOMPARE(ui(form).ball(i)->x(), places[i - 1]);
     }
     if (kind == 3) {
-        QCOMPARE(form.Quinte1->hint(), quinteActive ? QStringLiteral("5") : QStringLiteral("0"));
-        QCOMPARE(form.Quinte1->x(), quinteActive ? 319 : 77);
+        QCOMPARE(ui(form).Quinte1->hint(), quinteActive ? QStringLiteral("5") : QStringLiteral("0"));
+        QCOMPARE(ui(form).Quinte1->x(), quinteActive ? 319 : 77);
     }
-    QCOMPARE(form.Shape1->brushColor(), QColor(0x00, 0xFF, 0x00));
-    QCOMPARE(form.LabelAffichage1->caption(), QStringLiteral("4"));
-    QCOMPARE(form.game().nombre, 4);
-    QCOMPARE(form.game().abacus.typeBoulier, kind);
-    QVERIFY(form.game().boulesMobiles);
+    QCOMPARE(ui(form).Shape1->brushColor(), QColor(0x00, 0xFF, 0x00));
+    QCOMPARE(ui(form).LabelAffichage1->caption(), QStringLiteral("4"));
+    QCOMPARE(form.game().nombre(), 4);
+    QCOMPARE(form.game().abacus().typeBoulier, kind);
+    QVERIFY(form.game().boulesMobiles());
 }
 
 void TestMovement::nothingMovesWhenBlocked_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<bool>("mobile");
-    QTest::addColumn<QString>("shownOver");
-    QTest::newRow("balls fixed, kind 1") << 1 << false << "";
-    QTest::newRow("balls fixed, kind 3") << 3 << false << "";
-    QTest::newRow("round over, kind 2") << 2 << true << "Fini";
-    QTest::newRow("round over, kind 3") << 3 << true << "Fini";
-    QTest::newRow("waiting for Commencer, kind 1") << 1 << true << "commence";
-    QTest::newRow("waiting for Commencer, kind 3") << 3 << true << "commence";
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("level");   // a level that builds its numbers on that kind
+    QTest::newRow("balls fixed, kind 1") << 1 << "reading" << 0;
+    QTest::newRow("balls fixed, kind 3") << 3 << "reading" << 0;
+    QTest::newRow("round over, kind 2") << 2 << "Fini" << 15;
+    QTest::newRow("round over, kind 3") << 3 << "Fini" << 26;
+    QTest::newRow("waiting for Commencer, kind 1") << 1 << "commence" << 2;
+    QTest::newRow("waiting for Commencer, kind 3") << 3 << "commence" << 26;
+    QTest::newRow("player choice after building, kind 2") << 2 << "Entree" << 0;
 }
 
 // Every piece is clicked, with the mouse for those that are shown.
 void TestMovement::nothingMovesWhenBlocked()
 {
     QFETCH(int, kind);
-    QFETCH(bool, mobile);
-    QFETCH(QString, shownOver);
+    QFETCH(QString, screen);
+    QFETCH(int, level);
     TForm1 form;
-    form.game().abacus.typeBoulier = kind;
-    form.PositionInitialeBoulier();
+    if (screen == u"reading") {
+        form.Button11Click();
+        form.game().chooseKind(kind);
+        form.Button7Click();   // "Lire"
+    } else if (screen == u"Entree") {
+        learnToBuild(form, kind);
+        form.Button10Click();   // "Sortie": back to the player choice
+    } else {
+        // A round that builds its numbers: the balls were movable.
+        wait(form, level);
+        form.commenceClick();
+        QVERIFY(form.game().piecesMove());
+        if (screen == u"Fini") {
+            for (int tick = 0; tick < 100; ++tick)
+                form.Timer2Timer();
+            QVERIFY(!ui(form).Fini->isHidden());
+        } else {
+            form.MenuItem7Click();   // "Niveau suivant": the waiting screen again
+            QVERIFY(!ui(form).commence->isHidden());
+        }
+    }
+    QVERIFY(form.game().boulesMobiles() || screen == u"reading");
+    QVERIFY(!form.game().piecesMove());
+    QCOMPARE(form.game().abacus().typeBoulier, kind);
     form.afficherNombreStandard(7);
-    form.game().boulesMobiles = mobile;
-    if (!shownOver.isEmpty())
-        form.findChild<QWidget *>(shownOver)->show();
     const QStringList before = snapshot(form);
 
     for (int tag = 1; tag <= quinte; ++tag) {
-        TImage *piece = tag == quinte ? form.Quinte1 : form.ball(tag);
+        TImage *piece = tag == quinte ? ui(form).Quinte1 : ui(form).ball(tag);
         if (!piece->isHidden())
             QTest::mouseClick(piece, Qt::LeftButton);
         click(form, tag);

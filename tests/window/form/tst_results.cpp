@@ -3,6 +3,7 @@
 // the pass-or-stay decision, the loads that fail and leave the player
 // unplayable, the names that load nothing, and saves that fail for real.
 
+#include "common/formcontrols.h"
 #include "common/dialogrecorder.h"
 #include "core/players/paths.h"
 #include "core/players/playerlock.h"
@@ -49,12 +50,6 @@ QString caption(const QString &player, int level)
 QByteArray fileAtLevel(int level)
 {
     return (QStringLiteral("Ton niveau :\n%1\nTes résultats :\n").arg(level) + history + u'\n').toUtf8();
-}
-
-QString todaysLine(int level, int score)
-{
-    return resultDate(QDate::currentDate())
-        + QStringLiteral(" -> Niveau %1. Nombres 0 à 6 : %2 point(s).").arg(level).arg(score);
 }
 
 QString eleves()
@@ -121,13 +116,13 @@ void TestResults::loadShowsEveryLineAndSaveWritesLfOnly()
     TForm1 form;
     choose(form, QStringLiteral("Zoé"));
 
-    QCOMPARE(form.ListBox1->items(), (QStringList{QStringLiteral("Ton niveau :"), "7",
+    QCOMPARE(ui(form).ListBox1->items(), (QStringList{QStringLiteral("Ton niveau :"), "7",
                                                   QStringLiteral("Tes résultats :"), "", "1-2-24 -> x"}));
-    QCOMPARE(form.game().player.niveau, 7);
-    QCOMPARE(form.game().player.joueur, QStringLiteral("Zoé"));
+    QCOMPARE(form.game().player().niveau, 7);
+    QCOMPARE(form.game().player().joueur, QStringLiteral("Zoé"));
     QCOMPARE(form.windowTitle(), caption(QStringLiteral("Zoé"), 7));
-    QVERIFY(form.BitBtn1->isEnabled());
-    QVERIFY(form.game().player.charge);
+    QVERIFY(ui(form).BitBtn1->isEnabled());
+    QVERIFY(form.game().player().charge);
 
     endRound(form, 3);
     QCOMPARE(readBytes(playerFilePath(QStringLiteral("Zoé"))),
@@ -139,13 +134,15 @@ void TestResults::loadShowsEveryLineAndSaveWritesLfOnly()
 void TestResults::registeredPlayerLoadsAtLevelOne()
 {
     DialogRecorder dialogs;
+    writeBytes(playerFilePath(QStringLiteral("Léo")), fileAtLevel(12));
     TForm1 form;
-    form.game().player.niveau = 12;
-    form.Edit2->setText(QStringLiteral("Zoé"));
+    choose(form, QStringLiteral("Léo"));   // somebody at level 12 first
+    QCOMPARE(form.game().player().niveau, 12);
+    ui(form).Edit2->setText(QStringLiteral("Zoé"));
     form.guarded([&] { form.Button5Click(); });
     choose(form, QStringLiteral("Zoé"));
-    QCOMPARE(form.game().player.niveau, 1);
-    QCOMPARE(form.ListBox1->items(),
+    QCOMPARE(form.game().player().niveau, 1);
+    QCOMPARE(ui(form).ListBox1->items(),
              (QStringList{QStringLiteral("Ton niveau :"), "1", QStringLiteral("Tes résultats :")}));
     QCOMPARE(form.windowTitle(), caption(QStringLiteral("Zoé"), 1));
     QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
@@ -176,20 +173,20 @@ void TestResults::roundEndDecidesPassOrStay()
     writeBytes(playerFilePath(QStringLiteral("Léa")), fileAtLevel(level));
     TForm1 form;
     choose(form, QStringLiteral("Léa"));
-    form.Label4->move(0, form.Label4->y());
+    ui(form).Label4->move(0, ui(form).Label4->y());
     endRound(form, score);
 
     const QStringList expected = {QStringLiteral("Ton niveau :"), QString::number(newLevel),
                                   QStringLiteral("Tes résultats :"), history, todaysLine(level, score)};
     QCOMPARE(splitLines(readBytes(playerFilePath(QStringLiteral("Léa")))), expected);
-    QCOMPARE(form.ListBox1->items(), expected);
-    QCOMPARE(form.game().player.niveau, newLevel);
+    QCOMPARE(ui(form).ListBox1->items(), expected);
+    QCOMPARE(form.game().player().niveau, newLevel);
     QCOMPARE(form.windowTitle(), caption(QStringLiteral("Léa"), newLevel));
-    QCOMPARE(form.Label4->caption(), verdict);
-    QVERIFY(form.Label4->width() > 0 && form.Label4->width() < form.Fini->width());
-    QCOMPARE(form.Label4->x(), (form.Fini->width() - form.Label4->width()) / 2);
-    QCOMPARE(form.game().points, 0);
-    QCOMPARE(form.game().dejaEnregistre, 1);
+    QCOMPARE(ui(form).Label4->caption(), verdict);
+    QVERIFY(ui(form).Label4->width() > 0 && ui(form).Label4->width() < ui(form).Fini->width());
+    QCOMPARE(ui(form).Label4->x(), (ui(form).Fini->width() - ui(form).Label4->width()) / 2);
+    QCOMPARE(form.game().points(), 0);
+    QCOMPARE(form.game().dejaEnregistre(), 1);
     QVERIFY(dialogs.errors.isEmpty());
 }
 
@@ -199,13 +196,13 @@ void TestResults::roundWithoutPointsChangesNothing()
     writeBytes(playerFilePath(QStringLiteral("Léa")), fileAtLevel(3));
     TForm1 form;
     choose(form, QStringLiteral("Léa"));
-    const QPoint place = form.Label4->pos();
+    const QPoint place = ui(form).Label4->pos();
     endRound(form, 0);
     QCOMPARE(readBytes(playerFilePath(QStringLiteral("Léa"))), fileAtLevel(3));
-    QCOMPARE(form.game().player.niveau, 3);
-    QCOMPARE(form.Label4->caption(), QStringLiteral("Tu passes"));
-    QCOMPARE(form.Label4->pos(), place);
-    QCOMPARE(form.game().dejaEnregistre, 0);
+    QCOMPARE(form.game().player().niveau, 3);
+    QCOMPARE(ui(form).Label4->caption(), QStringLiteral("Tu passes"));
+    QCOMPARE(ui(form).Label4->pos(), place);
+    QCOMPARE(form.game().dejaEnregistre(), 0);
 }
 
 // Closing the window after the end of a round saves again: nothing more is
@@ -222,10 +219,10 @@ void TestResults::secondSaveInTheSameRoundWritesNothing()
 
     form.guarded([&] { form.sauveResultat(); });
     QCOMPARE(readBytes(playerFilePath(QStringLiteral("Léa"))), saved);
-    form.game().points = 4;
+    scorePoints(form, 4);   // the round's exercises go on, its result went through the save
     form.guarded([&] { form.sauveResultat(); });
     QCOMPARE(readBytes(playerFilePath(QStringLiteral("Léa"))), saved);
-    QCOMPARE(form.game().points, 0);
+    QCOMPARE(form.game().points(), 0);
 }
 
 void TestResults::twoLineFileGainsNoResultsHeading()
@@ -246,11 +243,11 @@ void TestResults::playerNullIsNeverWritten()
     writeBytes(playerFilePath(QStringLiteral("null")), fileAtLevel(3));
     TForm1 form;
     choose(form, QStringLiteral("null"));
-    QVERIFY(form.game().player.charge);
+    QVERIFY(form.game().player().charge);
     endRound(form, 12);
     QCOMPARE(readBytes(playerFilePath(QStringLiteral("null"))), fileAtLevel(3));
-    QCOMPARE(form.Label4->caption(), QStringLiteral("Bravo !\n\rTu passes au niveau 4."));
-    QCOMPARE(form.game().points, 0);
+    QCOMPARE(ui(form).Label4->caption(), QStringLiteral("Bravo !\n\rTu passes au niveau 4."));
+    QCOMPARE(form.game().points(), 0);
 }
 
 void TestResults::badLevelLineLeavesThePlayerUnplayable_data()
@@ -277,19 +274,19 @@ void TestResults::badLevelLineLeavesThePlayerUnplayable()
     writeBytes(playerFilePath(QStringLiteral("Max")), bytes);
     TForm1 form;
     choose(form, QStringLiteral("Léa"));
-    QVERIFY(form.BitBtn1->isEnabled());
+    QVERIFY(ui(form).BitBtn1->isEnabled());
 
     choose(form, QStringLiteral("Max"));
     QCOMPARE(dialogs.errors, QStringList{error});
-    QCOMPARE(form.ListBox1->count(), 0);
-    QCOMPARE(form.game().player.joueur, QStringLiteral("Max"));
-    QCOMPARE(form.game().player.niveau, 5);
+    QCOMPARE(ui(form).ListBox1->count(), 0);
+    QCOMPARE(form.game().player().joueur, QStringLiteral("Max"));
+    QCOMPARE(form.game().player().niveau, 5);
     QCOMPARE(form.windowTitle(), caption(QStringLiteral("Léa"), 5));
-    QVERIFY(!form.BitBtn1->isEnabled());
-    QVERIFY(!form.game().player.charge);
+    QVERIFY(!ui(form).BitBtn1->isEnabled());
+    QVERIFY(!form.game().player().charge);
 
     form.guarded([&] { form.BitBtn1Click(); });
-    QVERIFY(!form.Entree->isHidden());
+    QVERIFY(!ui(form).Entree->isHidden());
     endRound(form, 12);
     QCOMPARE(readBytes(playerFilePath(QStringLiteral("Max"))), bytes);
     QCOMPARE(dialogs.errors.size(), 1);
@@ -324,10 +321,10 @@ void TestResults::entryThatIsNotARegularFileIsRefusedWithoutBlocking()
     choose(form, name);
     ::alarm(0);
     QCOMPARE(dialogs.errors, QStringList{playerFilePath(name) + QStringLiteral(": ") + error});
-    QCOMPARE(form.ListBox1->count(), 0);
-    QCOMPARE(form.game().player.niveau, 5);
-    QVERIFY(!form.BitBtn1->isEnabled());
-    QVERIFY(!form.game().player.charge);
+    QCOMPARE(ui(form).ListBox1->count(), 0);
+    QCOMPARE(form.game().player().niveau, 5);
+    QVERIFY(!ui(form).BitBtn1->isEnabled());
+    QVERIFY(!form.game().player().charge);
 }
 
 void TestResults::namesThatAreNoPlayerLoadNothingSilently_data()
@@ -352,11 +349,11 @@ void TestResults::namesThatAreNoPlayerLoadNothingSilently()
     choose(form, QStringLiteral("Léa"));
     choose(form, name);
     QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
-    QCOMPARE(form.game().player.joueur, name);
-    QCOMPARE(form.ListBox1->count(), 0);
-    QCOMPARE(form.game().player.niveau, 5);
+    QCOMPARE(form.game().player().joueur, name);
+    QCOMPARE(ui(form).ListBox1->count(), 0);
+    QCOMPARE(form.game().player().niveau, 5);
     QCOMPARE(form.windowTitle(), caption(QStringLiteral("Léa"), 5));
-    QVERIFY(!form.game().player.charge);
+    QVERIFY(!form.game().player().charge);
 }
 
 // The text erased, then ".cache" typed key by key: every prefix is tried and
@@ -367,19 +364,19 @@ void TestResults::typingAHiddenNameLoadsOnlyTheWholeName()
     DialogRecorder dialogs;
     writeBytes(playerFilePath(QStringLiteral(".cache")), fileAtLevel(6));
     TForm1 form;
-    QLineEdit *const field = form.ComboBox1->lineEdit();
+    QLineEdit *const field = ui(form).ComboBox1->lineEdit();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
-    QCOMPARE(form.game().player.joueur, QString());
+    QCOMPARE(form.game().player().joueur, QString());
     QTest::keyClicks(field, QStringLiteral(".cache"));
-    QCOMPARE(form.game().player.joueur, QStringLiteral(".cache"));
-    QCOMPARE(form.game().player.niveau, 6);
-    QVERIFY(form.game().player.charge);
+    QCOMPARE(form.game().player().joueur, QStringLiteral(".cache"));
+    QCOMPARE(form.game().player().niveau, 6);
+    QVERIFY(form.game().player().charge);
     field->end(false);
     for (int i = 0; i < 6; ++i)
         QTest::keyClick(field, Qt::Key_Backspace);
-    QCOMPARE(form.game().player.joueur, QString());
-    QVERIFY(!form.game().player.charge);
+    QCOMPARE(form.game().player().joueur, QString());
+    QVERIFY(!form.game().player().charge);
     QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
 }
 
@@ -400,24 +397,24 @@ void TestResults::shortWriteKeepsTheOldFile()
         DialogRecorder dialogs;
         TForm1 form;
         if (registration) {
-            form.Edit2->setText(QStringLiteral("Max"));
+            ui(form).Edit2->setText(QStringLiteral("Max"));
             form.guarded([&] { form.Button5Click(); });
             QCOMPARE(dialogs.errors, QStringList{systemText(playerFilePath(QStringLiteral("Max")), EFBIG)});
-            QCOMPARE(form.ComboBox1->count(), 1);   // the roster was not rebuilt
+            QCOMPARE(ui(form).ComboBox1->count(), 1);   // the roster was not rebuilt
             return;
         }
         choose(form, QStringLiteral("Léa"));
-        const QStringList shown = form.ListBox1->items();
+        const QStringList shown = ui(form).ListBox1->items();
         endRound(form, 12);
         QCOMPARE(dialogs.errors, QStringList{systemText(playerFilePath(QStringLiteral("Léa")), EFBIG)});
         // The round was judged once: its verdict shown, its points spent,
         // its line kept for the next save; the list shows the file as it is.
-        QCOMPARE(form.game().player.niveau, 6);
-        QCOMPARE(form.game().points, 0);
-        QCOMPARE(form.game().dejaEnregistre, 0);
-        QCOMPARE(form.game().player.pending.size(), 1);
-        QCOMPARE(form.Label4->caption(), QStringLiteral("Bravo !\n\rTu passes au niveau 6."));
-        QCOMPARE(form.ListBox1->items(), shown);
+        QCOMPARE(form.game().player().niveau, 6);
+        QCOMPARE(form.game().points(), 0);
+        QCOMPARE(form.game().dejaEnregistre(), 0);
+        QCOMPARE(form.game().player().pending.size(), 1);
+        QCOMPARE(ui(form).Label4->caption(), QStringLiteral("Bravo !\n\rTu passes au niveau 6."));
+        QCOMPARE(ui(form).ListBox1->items(), shown);
         return;
     }
 
@@ -447,8 +444,8 @@ void TestResults::vanishedFolderKeepsNothingBehind()
     endRound(form, 3);
     QCOMPARE(dialogs.errors, QStringList{systemText(playerFilePath(QStringLiteral("Léa")), ENOENT)});
     QCOMPARE(entries(eleves()), QStringList{});
-    QCOMPARE(form.game().points, 0);
-    QCOMPARE(form.game().player.pending.size(), 1);
+    QCOMPARE(form.game().points(), 0);
+    QCOMPARE(form.game().player().pending.size(), 1);
 }
 
 // Another computer saved Léa's round after this one loaded her file: this
@@ -467,7 +464,7 @@ void TestResults::roundSavedByAnotherComputerSinceTheLoadIsKept()
     const QStringList expected = {QStringLiteral("Ton niveau :"), QStringLiteral("3"), QStringLiteral("Tes résultats :"),
                                   history, elsewhere, todaysLine(3, 5)};
     QCOMPARE(splitLines(readBytes(path)), expected);
-    QCOMPARE(form.ListBox1->items(), expected);
+    QCOMPARE(ui(form).ListBox1->items(), expected);
     QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
 }
 
@@ -487,8 +484,8 @@ void TestResults::roundThatFindsTheFileLockedIsWrittenByTheNextSave()
         endRound(form, 10);
         QCOMPARE(dialogs.messages, QStringList{busyText(QStringLiteral("Léa"))});
         QCOMPARE(readBytes(path), fileAtLevel(3));
-        QCOMPARE(form.Label4->caption(), QStringLiteral("Bravo !\n\rTu passes au niveau 4."));
-        QCOMPARE(form.game().points, 0);
+        QCOMPARE(ui(form).Label4->caption(), QStringLiteral("Bravo !\n\rTu passes au niveau 4."));
+        QCOMPARE(form.game().points(), 0);
     }
     form.guarded([&] { form.FormClose(); });
     QCOMPARE(splitLines(readBytes(path)),
@@ -496,7 +493,7 @@ void TestResults::roundThatFindsTheFileLockedIsWrittenByTheNextSave()
                           history, todaysLine(3, 10)}));
     QCOMPARE(dialogs.messages.size(), 1);
     QVERIFY(dialogs.errors.isEmpty());
-    QVERIFY(form.game().player.pending.isEmpty());
+    QVERIFY(form.game().player().pending.isEmpty());
 }
 
 QTEST_MAIN(TestResults)

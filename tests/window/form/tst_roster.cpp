@@ -3,6 +3,7 @@
 // refused and accepted, the double click on the name field, and where the
 // home folder comes from.
 
+#include "common/formcontrols.h"
 #include "common/dialogrecorder.h"
 #include "core/players/paths.h"
 #include "core/players/playersave.h"
@@ -38,8 +39,8 @@ const QString longMessage = QStringLiteral("Ce nom est trop long.\n\r"
 QStringList roster(const TForm1 &form)
 {
     QStringList names;
-    for (int i = 0; i < form.ComboBox1->count(); ++i)
-        names << form.ComboBox1->itemText(i);
+    for (int i = 0; i < ui(form).ComboBox1->count(); ++i)
+        names << ui(form).ComboBox1->itemText(i);
     return names;
 }
 
@@ -88,8 +89,8 @@ void TestRoster::firstRunCreatesTheDataFolderAndAnEmptyRoster()
     QVERIFY(QDir(homeFolder() + QStringLiteral("Apps_Varnel")).removeRecursively());
     TForm1 form;
     QVERIFY(QFileInfo(homeFolder() + QStringLiteral("Apps_Varnel/Eleves/Calimbra1")).isDir());
-    QCOMPARE(form.ComboBox1->count(), 0);
-    QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
+    QCOMPARE(ui(form).ComboBox1->count(), 0);
+    QCOMPARE(ui(form).ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
     QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
 }
 
@@ -107,13 +108,13 @@ void TestRoster::rosterListsEveryNonFolderSortedIgnoringCase()
     QCOMPARE(roster(form), (QStringList{QStringLiteral(".cache"), QStringLiteral("Adam"), QStringLiteral("adam"),
                                         QStringLiteral("bob"), QStringLiteral("Émile"), QStringLiteral("tube"),
                                         QStringLiteral("Zoé")}));
-    QStringList folders = form.ListBox2->items();
+    QStringList folders = ui(form).ListBox2->items();
     folders.sort();
     QCOMPARE(folders, (QStringList{".", "..", "Classe"}));
-    QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
-    QCOMPARE(form.game().player.joueur, QStringLiteral("null"));
-    QCOMPARE(form.ListBox1->count(), 0);
-    QVERIFY(!form.BitBtn1->isEnabled());
+    QCOMPARE(ui(form).ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
+    QCOMPARE(form.game().player().joueur, QStringLiteral("null"));
+    QCOMPARE(ui(form).ListBox1->count(), 0);
+    QVERIFY(!ui(form).BitBtn1->isEnabled());
     QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
 }
 
@@ -132,15 +133,15 @@ void TestRoster::registrationWritesABrandNewPlayerAndRebuildsTheRoster()
     DialogRecorder dialogs;
     writeBytes(playerFilePath(QStringLiteral("adam")), brandNewFile);
     TForm1 form;
-    form.Edit2->setText(name);
+    ui(form).Edit2->setText(name);
     form.guarded([&] { form.Button5Click(); });
 
     QCOMPARE(readBytes(playerFilePath(name)), brandNewFile);
     QVERIFY(roster(form).contains(name));
     QCOMPARE(roster(form).size(), 2);
-    QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
-    QCOMPARE(form.Edit2->text(), name);
-    QCOMPARE(form.game().player.joueur, QStringLiteral("null"));   // registered, not chosen
+    QCOMPARE(ui(form).ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
+    QCOMPARE(ui(form).Edit2->text(), name);
+    QCOMPARE(form.game().player().joueur, QStringLiteral("null"));   // registered, not chosen
     QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
     // Nothing else was left in the data folder or beside it.
     QCOMPARE(entries(dataFolder()).size(), 2);
@@ -164,12 +165,12 @@ void TestRoster::playerRegisteredOnAnotherComputerShowsAtTheNextReading()
     QVERIFY(registerPlayer(nativeDataFolder(), "L\xc3\xa9o", QStringLiteral("1")));
     QCOMPARE(roster(form), QStringList{QStringLiteral("adam")});
 
-    form.ComboBox1->setEditText(QStringLiteral("Léo"));
+    ui(form).ComboBox1->setEditText(QStringLiteral("Léo"));
     form.guarded([&] { form.ComboBox1Change(); });
-    QCOMPARE(form.ListBox1->count(), 3);
-    QVERIFY(form.BitBtn1->isEnabled());
+    QCOMPARE(ui(form).ListBox1->count(), 3);
+    QVERIFY(ui(form).BitBtn1->isEnabled());
 
-    form.Edit2->setText(QStringLiteral("Zoé"));
+    ui(form).Edit2->setText(QStringLiteral("Zoé"));
     form.guarded([&] { form.Button5Click(); });
     QCOMPARE(roster(form), (QStringList{QStringLiteral("adam"), QStringLiteral("Léo"), QStringLiteral("Zoé")}));
     QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
@@ -208,12 +209,12 @@ void TestRoster::registrationRefuses()
     const QStringList parent = entries(homeFolder() + QStringLiteral("Apps_Varnel/Eleves"));
     const QStringList folder = entries(dataFolder());
 
-    form.Edit2->setText(text);
+    ui(form).Edit2->setText(text);
     form.guarded([&] { form.Button5Click(); });
 
     QCOMPARE(dialogs.messages, message.isEmpty() ? QStringList{} : QStringList{message});
     QVERIFY(dialogs.errors.isEmpty());
-    QCOMPARE(form.Edit2->text(), text);
+    QCOMPARE(ui(form).Edit2->text(), text);
     QCOMPARE(entries(homeFolder()), home);
     QCOMPARE(entries(homeFolder() + QStringLiteral("Apps_Varnel/Eleves")), parent);
     QCOMPARE(entries(dataFolder()), folder);
@@ -229,7 +230,7 @@ void TestRoster::registrationThatCannotWriteShowsTheSystemText()
     writeBytes(playerFilePath(QStringLiteral("adam")), brandNewFile);
     TForm1 form;
     QVERIFY(QDir(dataFolder()).removeRecursively());
-    form.Edit2->setText(QStringLiteral("Léa"));
+    ui(form).Edit2->setText(QStringLiteral("Léa"));
     form.guarded([&] { form.Button5Click(); });
 
     QCOMPARE(dialogs.errors, QStringList{systemText(playerFilePath(QStringLiteral("Léa")), ENOENT)});
@@ -243,11 +244,11 @@ void TestRoster::doubleClickEmptiesTheNameFieldAndFocusesIt()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.ComboBox1->setFocus();
-    QCOMPARE(form.Edit2->text(), QStringLiteral("Inscrire nouveau joueur ici."));
-    QTest::mouseDClick(form.Edit2, Qt::LeftButton);
-    QCOMPARE(form.Edit2->text(), QString());
-    QVERIFY(form.Edit2->hasFocus());
+    ui(form).ComboBox1->setFocus();
+    QCOMPARE(ui(form).Edit2->text(), QStringLiteral("Inscrire nouveau joueur ici."));
+    QTest::mouseDClick(ui(form).Edit2, Qt::LeftButton);
+    QCOMPARE(ui(form).Edit2->text(), QString());
+    QVERIFY(ui(form).Edit2->hasFocus());
 }
 
 // What the child types is what is loaded: no completion fills in a longer
@@ -261,19 +262,19 @@ void TestRoster::typedNameIsLoadedAsTyped()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QLineEdit *text = form.ComboBox1->lineEdit();
+    QLineEdit *text = ui(form).ComboBox1->lineEdit();
     text->clear();
     text->setFocus();
     QTest::keyClicks(text, "Zo");
-    QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("Zo"));
-    QCOMPARE(form.game().player.joueur, QStringLiteral("Zo"));
+    QCOMPARE(ui(form).ComboBox1->currentText(), QStringLiteral("Zo"));
+    QCOMPARE(form.game().player().joueur, QStringLiteral("Zo"));
 
     text->clear();
     QTest::keyClicks(text, "lea");
     QTest::keyClick(text, Qt::Key_Return);
-    QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("lea"));
-    QCOMPARE(form.game().player.joueur, QStringLiteral("lea"));
-    QCOMPARE(form.game().player.niveau, 7);
+    QCOMPARE(ui(form).ComboBox1->currentText(), QStringLiteral("lea"));
+    QCOMPARE(form.game().player().joueur, QStringLiteral("lea"));
+    QCOMPARE(form.game().player().niveau, 7);
 }
 
 void TestRoster::homeFolderComesFromTheEnvironmentOnce_data()
@@ -319,7 +320,7 @@ void TestRoster::rosterLivesUnderTempWhenHomeIsUnset()
         const QString temp = qEnvironmentVariable("TEMP");
         QCOMPARE(dataFolder(), temp + QStringLiteral("//Apps_Varnel/Eleves/Calimbra1/"));
         TForm1 form;
-        form.Edit2->setText(QStringLiteral("Zoé"));
+        ui(form).Edit2->setText(QStringLiteral("Zoé"));
         form.guarded([&] { form.Button5Click(); });
         QCOMPARE(roster(form), QStringList{QStringLiteral("Zoé")});
         QVERIFY(dialogs.errors.isEmpty());

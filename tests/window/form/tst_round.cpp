@@ -2,7 +2,9 @@
 // The round flow driven through its handlers: a whole round, the pause after
 // a right answer, the menu's round commands and their guards, quitting.
 
+#include "common/formcontrols.h"
 #include "common/dialogrecorder.h"
+#include "common/roundsteps.h"
 #include "core/players/paths.h"
 #include "window/widgets/controls.h"
 #include "window/widgets/timage.h"
@@ -35,17 +37,17 @@ QStringList fileLines(const QString &name)
 void startRound(TForm1 &form, const QString &name, int level)
 {
     form.inscrit(name, QString::number(level), nativeDataFolder());
-    form.ComboBox1->setEditText(name);
+    ui(form).ComboBox1->setEditText(name);
     form.chargeinfos();
     form.BitBtn1Click();
-    QVERIFY(!form.commence->isHidden());
+    QVERIFY(!ui(form).commence->isHidden());
     form.commenceClick();
 }
 
 // Answers the current exercise rightly, then lets the pause run out.
 void scoreOnce(TForm1 &form)
 {
-    form.Edit1->setText(QString::number(form.game().nombre));
+    ui(form).Edit1->setText(QString::number(form.game().nombre()));
     form.BitBtn5Click();
     for (int i = 0; i < 5; ++i)
         form.Timer3Timer();
@@ -98,25 +100,25 @@ void TestRound::wholeRoundEndsOnceAndSavesItsVerdict()
     QFETCH(QString, verdict);
     TForm1 form;
     startRound(form, QStringLiteral("Zoé"), 1);
-    QVERIFY(form.Timer2->isActive());
-    QCOMPARE(form.Timer2->interval(), 500);
+    QVERIFY(ui(form).Timer2->isActive());
+    QCOMPARE(ui(form).Timer2->interval(), 500);
     for (int i = 0; i < score; ++i)
         scoreOnce(form);
-    QCOMPARE(form.game().points, score);
+    QCOMPARE(form.game().points(), score);
 
     for (int tick = 1; tick < 100; ++tick)
         form.Timer2Timer();
     QVERIFY(dialogs.messages.isEmpty());
-    QVERIFY(form.Fini->isHidden());
+    QVERIFY(ui(form).Fini->isHidden());
     form.Timer2Timer();
 
     QCOMPARE(dialogs.messages, QStringList{QStringLiteral("C'est fini pour cette fois.")});
-    QVERIFY(!form.Timer2->isActive());
-    QVERIFY(!form.Fini->isHidden());
-    QVERIFY(!form.Edit1->isEnabled());
-    QVERIFY(!form.BitBtn5->isEnabled());
-    QCOMPARE(form.Label4->caption(), verdict);
-    QCOMPARE(form.game().points, 0);
+    QVERIFY(!ui(form).Timer2->isActive());
+    QVERIFY(!ui(form).Fini->isHidden());
+    QVERIFY(!ui(form).Edit1->isEnabled());
+    QVERIFY(!ui(form).BitBtn5->isEnabled());
+    QCOMPARE(ui(form).Label4->caption(), verdict);
+    QCOMPARE(form.game().points(), 0);
     const QStringList lines = fileLines(QStringLiteral("Zoé"));
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[1], level);
@@ -124,37 +126,37 @@ void TestRound::wholeRoundEndsOnceAndSavesItsVerdict()
 
     // "Continuer" prepares the next round at the decided level.
     form.BitBtn2Click();
-    QVERIFY(form.Fini->isHidden());
-    QVERIFY(!form.commence->isHidden());
-    QCOMPARE(form.game().player.niveau, level.toInt());
+    QVERIFY(ui(form).Fini->isHidden());
+    QVERIFY(!ui(form).commence->isHidden());
+    QCOMPARE(form.game().player().niveau, level.toInt());
 }
 
 void TestRound::pauseIsFiveTicksAndEndsWithTheRound()
 {
     TForm1 form;
     startRound(form, QStringLiteral("Léa"), 1);
-    const int asked = form.game().nombre;
-    form.Edit1->setText(QString::number(asked));
+    const int asked = form.game().nombre();
+    ui(form).Edit1->setText(QString::number(asked));
     form.BitBtn5Click();
-    QVERIFY(form.Timer3->isActive());
-    QCOMPARE(form.Timer3->interval(), 100);
+    QVERIFY(ui(form).Timer3->isActive());
+    QCOMPARE(ui(form).Timer3->interval(), 100);
     for (int i = 0; i < 4; ++i)
         form.Timer3Timer();
-    QCOMPARE(form.game().nombre, asked);
+    QCOMPARE(form.game().nombre(), asked);
     form.Timer3Timer();
-    QVERIFY(!form.Timer3->isActive());
-    QVERIFY(form.game().nombre != asked);
+    QVERIFY(!ui(form).Timer3->isActive());
+    QVERIFY(form.game().nombre() != asked);
 
     // A right answer in the last half-second: the end of the round stops the pause.
     for (int tick = 1; tick < 100; ++tick)
         form.Timer2Timer();
-    const int last = form.game().nombre;
-    form.Edit1->setText(QString::number(last));
+    const int last = form.game().nombre();
+    ui(form).Edit1->setText(QString::number(last));
     form.BitBtn5Click();
-    QVERIFY(form.Timer3->isActive());
+    QVERIFY(ui(form).Timer3->isActive());
     form.Timer2Timer();
-    QVERIFY(!form.Timer3->isActive());
-    QCOMPARE(form.game().nombre, last);
+    QVERIFY(!ui(form).Timer3->isActive());
+    QCOMPARE(form.game().nombre(), last);
 }
 
 // A tick redraws the whole gauge for the time gone by, so it must draw the
@@ -167,10 +169,10 @@ void TestRound::everyTickRedrawsTheTimeAndTheScore()
         scoreOnce(form);
     for (int tick = 0; tick < 50; ++tick)
         form.Timer2Timer();
-    const QImage afterTick = *form.gauge->surface();
+    const QImage afterTick = *ui(form).gauge->surface();
 
     form.lescore(3);   // the gauge at 50 ticks with the score 3, drawn directly
-    QCOMPARE(afterTick, *form.gauge->surface());
+    QCOMPARE(afterTick, *ui(form).gauge->surface());
     int black = 0;
     for (int y = 0; y < afterTick.height(); ++y)
         for (int x = 0; x < afterTick.width(); ++x)
@@ -181,12 +183,12 @@ void TestRound::everyTickRedrawsTheTimeAndTheScore()
 void TestRound::jouerIsRefusedWithoutAFile()
 {
     TForm1 form;
-    form.ComboBox1->setEditText(QStringLiteral("personne"));
+    ui(form).ComboBox1->setEditText(QStringLiteral("personne"));
     form.chargeinfos();
-    form.BitBtn1->setEnabled(true);
+    ui(form).BitBtn1->setEnabled(true);
     form.BitBtn1Click();
-    QVERIFY(form.commence->isHidden());
-    QVERIFY(!form.Entree->isHidden());
+    QVERIFY(ui(form).commence->isHidden());
+    QVERIFY(!ui(form).Entree->isHidden());
     QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
 }
 
@@ -194,18 +196,19 @@ void TestRound::menuCommandsDoNothingWhereTheyDoNotApply()
 {
     TForm1 form;
     // On the player choice: the level commands do nothing.
-    form.game().player.niveau = 5;
+    form.inscrit(QStringLiteral("Léo"), QStringLiteral("5"), nativeDataFolder());
+    roundsteps::choose(form, QStringLiteral("Léo"));
     form.MenuItem5Click();
     form.MenuItem7Click();
-    QCOMPARE(form.game().player.niveau, 5);
-    QVERIFY(form.commence->isHidden());
+    QCOMPARE(form.game().player().niveau, 5);
+    QVERIFY(ui(form).commence->isHidden());
 
     // In the learning mode: none of the three.
     form.Button11Click();
     form.MenuItem7Click();
     form.MenuItem6Click();
-    QCOMPARE(form.game().player.niveau, 5);
-    QVERIFY(form.Entree->isHidden());
+    QCOMPARE(form.game().player().niveau, 5);
+    QVERIFY(ui(form).Entree->isHidden());
     form.Button10Click();
 
     // While the round is over: "Changer de joueur" does nothing.
@@ -213,10 +216,10 @@ void TestRound::menuCommandsDoNothingWhereTheyDoNotApply()
     for (int tick = 0; tick < 100; ++tick)
         form.Timer2Timer();
     form.MenuItem6Click();
-    QVERIFY(!form.Fini->isHidden());
-    QVERIFY(form.Entree->isHidden());
+    QVERIFY(!ui(form).Fini->isHidden());
+    QVERIFY(ui(form).Entree->isHidden());
     form.BitBtn3Click();
-    QVERIFY(!form.Entree->isHidden());
+    QVERIFY(!ui(form).Entree->isHidden());
 }
 
 void TestRound::levelCommandsKeepTheirBounds_data()
@@ -245,21 +248,21 @@ void TestRound::levelCommandsKeepTheirBounds()
     QFETCH(int, linesAdded);
     TForm1 form;
     startRound(form, QStringLiteral("Zoé"), start);
-    form.game().points = score;
+    roundsteps::scorePoints(form, score);
     const int before = fileLines(QStringLiteral("Zoé")).size();
-    form.Fini->show();
+    ui(form).Fini->show();
 
     step < 0 ? form.MenuItem5Click() : form.MenuItem7Click();
 
-    QCOMPARE(form.game().player.niveau, expected);
+    QCOMPARE(form.game().player().niveau, expected);
     QCOMPARE(fileLines(QStringLiteral("Zoé")).size(), before + linesAdded);
     // At a bound nothing at all changes: the end panel stays.
     const bool changed = expected != start || linesAdded > 0;
-    QCOMPARE(form.Fini->isHidden(), changed);
-    QCOMPARE(form.commence->isHidden(), !changed);
+    QCOMPARE(ui(form).Fini->isHidden(), changed);
+    QCOMPARE(ui(form).commence->isHidden(), !changed);
     if (changed) {
-        QVERIFY(!form.Timer2->isActive());
-        QCOMPARE(form.Label6->caption(), QStringLiteral("Zoé, tu es au niveau %1.").arg(expected));
+        QVERIFY(!ui(form).Timer2->isActive());
+        QCOMPARE(ui(form).Label6->caption(), QStringLiteral("Zoé, tu es au niveau %1.").arg(expected));
     }
 }
 
@@ -310,14 +313,14 @@ void TestRound::closingStaysOpenWhenTheSaveFails()
     QCOMPARE(dialogs.errors.size(), 1);
     QVERIFY(form.isVisible());
     // The round was judged once and its line is kept for the next try.
-    QCOMPARE(form.game().points, 0);
-    QCOMPARE(form.game().player.pending.size(), 1);
+    QCOMPARE(form.game().points(), 0);
+    QCOMPARE(form.game().player().pending.size(), 1);
     // Closing again tries the kept line again: the window still stays.
     QVERIFY(!form.close());
     QCOMPARE(dialogs.errors.size(), 2);
     QVERIFY(form.isVisible());
-    QCOMPARE(form.game().player.pending.size(), 1);
-    QCOMPARE(form.game().player.niveau, 3);
+    QCOMPARE(form.game().player().pending.size(), 1);
+    QCOMPARE(form.game().player().niveau, 3);
 }
 
 // Registering a new player puts "Qui joue ?" back in the combo box while the
@@ -327,11 +330,11 @@ void TestRound::registeringAnotherPlayerKeepsSavingTheOneWhoPlays()
 {
     TForm1 form;
     form.inscrit(QStringLiteral("Zoé"), QStringLiteral("3"), nativeDataFolder());
-    form.ComboBox1->setEditText(QStringLiteral("Zoé"));
+    ui(form).ComboBox1->setEditText(QStringLiteral("Zoé"));
     form.chargeinfos();
-    form.Edit2->setText(QStringLiteral("Adam"));
+    ui(form).Edit2->setText(QStringLiteral("Adam"));
     form.Button5Click();
-    QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
+    QCOMPARE(ui(form).ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
 
     for (int round = 0; round < 2; ++round) {
         round == 0 ? form.BitBtn1Click() : form.BitBtn2Click();
@@ -339,7 +342,7 @@ void TestRound::registeringAnotherPlayerKeepsSavingTheOneWhoPlays()
         scoreOnce(form);
         for (int tick = 0; tick < 100; ++tick)
             form.Timer2Timer();
-        QCOMPARE(form.game().player.joueur, QStringLiteral("Zoé"));
+        QCOMPARE(form.game().player().joueur, QStringLiteral("Zoé"));
     }
     QCOMPARE(fileLines(QStringLiteral("Zoé")).size(), 5);
     QCOMPARE(fileLines(QStringLiteral("Adam")).size(), 3);

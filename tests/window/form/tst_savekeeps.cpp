@@ -3,6 +3,7 @@
 // bytes it holds; a player file the user may not write stays as it is, with
 // the error shown; a replaced file keeps its owner, group and mode.
 
+#include "common/formcontrols.h"
 #include "common/dialogrecorder.h"
 #include "core/players/paths.h"
 #include "core/players/playerfile.h"
@@ -39,12 +40,10 @@ QByteArray fileAtLevel(int level)
         + "\nTes r\xc3\xa9sultats :\n2-9-25 -> Niveau 3. Nombres 0 \xc3\xa0 6 : 4 point(s).\n";
 }
 
-QByteArray todaysLine(int level, int score)
+// The line of a round played today, as the file holds it.
+QByteArray todaysFileLine(int level, int score)
 {
-    return (resultDate(QDate::currentDate())
-            + QStringLiteral(" -> Niveau %1. Nombres 0 à 6 : %2 point(s).").arg(level).arg(score))
-               .toUtf8()
-        + '\n';
+    return roundsteps::todaysLine(level, score).toUtf8() + '\n';
 }
 
 } // namespace
@@ -97,13 +96,13 @@ void TestSaveKeeps::historyIsKeptByteForByte()
     DialogRecorder dialogs;
     TForm1 form;
     choose(form, QStringLiteral("Léa"));
-    QCOMPARE(form.ListBox1->items(), splitLines(head + history));
+    QCOMPARE(ui(form).ListBox1->items(), splitLines(head + history));
 
     endRound(form, 3);
-    QCOMPARE(readBytes(path), head + kept + todaysLine(3, 3));
-    QCOMPARE(form.ListBox1->items(), splitLines(head + history + todaysLine(3, 3)));
+    QCOMPARE(readBytes(path), head + kept + todaysFileLine(3, 3));
+    QCOMPARE(ui(form).ListBox1->items(), splitLines(head + history + todaysFileLine(3, 3)));
     endRound(form, 4);
-    QCOMPARE(readBytes(path), head + kept + todaysLine(3, 3) + todaysLine(3, 4));
+    QCOMPARE(readBytes(path), head + kept + todaysFileLine(3, 3) + todaysFileLine(3, 4));
     QCOMPARE(dialogs.errors, QStringList{});
 }
 
@@ -119,19 +118,19 @@ void TestSaveKeeps::fileTheUserMayNotWriteIsRefused()
         DialogRecorder dialogs;
         TForm1 form;
         choose(form, QStringLiteral("Léa"));
-        QVERIFY(form.game().player.charge);
+        QVERIFY(form.game().player().charge);
         endRound(form, 12);
         QCOMPARE(dialogs.errors, QStringList{systemText(lea, EACCES)});
         // The round was judged once: passed, its line kept for the next save.
-        QCOMPARE(form.game().player.niveau, 6);
-        QCOMPARE(form.game().points, 0);
-        QCOMPARE(form.game().player.pending.size(), 1);
-        QVERIFY(form.Label4->caption().contains(QStringLiteral("Tu passes au niveau 6")));
+        QCOMPARE(form.game().player().niveau, 6);
+        QCOMPARE(form.game().points(), 0);
+        QCOMPARE(form.game().player().pending.size(), 1);
+        QVERIFY(ui(form).Label4->caption().contains(QStringLiteral("Tu passes au niveau 6")));
         // Closing tries the kept round again and fails again, but never
         // judges the round a second time.
         QVERIFY_THROWS_EXCEPTION(std::exception, form.sauveResultat());
-        QCOMPARE(form.game().player.niveau, 6);
-        QCOMPARE(form.game().player.pending.size(), 1);
+        QCOMPARE(form.game().player().niveau, 6);
+        QCOMPARE(form.game().player().pending.size(), 1);
         return;
     }
 
@@ -191,7 +190,7 @@ void TestSaveKeeps::replacedFileKeepsOwnerGroupAndMode()
     choose(form, QStringLiteral("Léa"));
     endRound(form, 3);
     QCOMPARE(dialogs.errors, QStringList{});
-    QCOMPARE(readBytes(lea), fileAtLevel(5) + todaysLine(5, 3));
+    QCOMPARE(readBytes(lea), fileAtLevel(5) + todaysFileLine(5, 3));
     struct stat info;
     QCOMPARE(::stat(file.constData(), &info), 0);
     QCOMPARE(info.st_uid, user->uid);

@@ -6,6 +6,7 @@
 // UTF-8. Each case runs in a process of its own, where the home folder, a
 // mount or the user can be what the case needs.
 
+#include "common/formcontrols.h"
 #include "common/dialogrecorder.h"
 #include "core/players/paths.h"
 #include "core/players/playerfile.h"
@@ -46,34 +47,28 @@ QByteArray fileAtLevel(int level)
         + "\nTes r\xc3\xa9sultats :\n2-9-25 -> Niveau 3. Nombres 0 \xc3\xa0 6 : 4 point(s).\n";
 }
 
-QString todaysLine(int level, int score)
-{
-    return resultDate(QDate::currentDate())
-        + QStringLiteral(" -> Niveau %1. Nombres 0 à 6 : %2 point(s).").arg(level).arg(score);
-}
-
 QStringList roster(const TForm1 &form)
 {
     QStringList names;
-    for (int i = 0; i < form.ComboBox1->count(); ++i)
-        names << form.ComboBox1->itemText(i);
+    for (int i = 0; i < ui(form).ComboBox1->count(); ++i)
+        names << ui(form).ComboBox1->itemText(i);
     return names;
 }
 
 // What the child does: picks the name in the drop-down.
 bool pick(TForm1 &form, const QString &name)
 {
-    const int index = form.ComboBox1->findText(name, Qt::MatchExactly);
+    const int index = ui(form).ComboBox1->findText(name, Qt::MatchExactly);
     if (index < 0)
         return false;
-    form.ComboBox1->setCurrentIndex(index);
-    emit form.ComboBox1->activated(index);
+    ui(form).ComboBox1->setCurrentIndex(index);
+    emit ui(form).ComboBox1->activated(index);
     return true;
 }
 
 void registerName(TForm1 &form, const QString &name)
 {
-    form.Edit2->setText(name);
+    ui(form).Edit2->setText(name);
     form.guarded([&] { form.Button5Click(); });
 }
 
@@ -211,7 +206,7 @@ void TestSavePlaces::folderAboveTheDataFolderNotWritable()
         DialogRecorder dialogs;
         TForm1 form;
         choose(form, QStringLiteral("Léa"));
-        QVERIFY(form.game().player.charge);
+        QVERIFY(form.game().player().charge);
         endRound(form, 3);
         QCOMPARE(dialogs.errors, QStringList{});
         registerName(form, QStringLiteral("Noé"));
@@ -289,8 +284,8 @@ void TestSavePlaces::homeFolders()
             QCOMPARE(roster(form), QStringList{QStringLiteral("Zoé")});
         } else {
             choose(form, QStringLiteral("Zoé"));
-            QVERIFY(form.game().player.charge);
-            QCOMPARE(form.game().player.niveau, 6);
+            QVERIFY(form.game().player().charge);
+            QCOMPARE(form.game().player().niveau, 6);
             if (step == u"save")
                 endRound(form, 3);
         }
@@ -340,9 +335,9 @@ void TestSavePlaces::nameThatIsNotUtf8IsListedLoadedAndSaved()
     const QString shown = QStringLiteral("L\uFFFDa");
     QCOMPARE(roster(form), QStringList{shown});
     QVERIFY(pick(form, shown));
-    QVERIFY(form.game().player.charge);
-    QCOMPARE(form.game().player.niveau, 5);
-    QCOMPARE(form.game().player.joueur, shown);
+    QVERIFY(form.game().player().charge);
+    QCOMPARE(form.game().player().niveau, 5);
+    QCOMPARE(form.game().player().joueur, shown);
     endRound(form, 3);
     QCOMPARE(dialogs.errors, QStringList{});
     QCOMPARE(nativeEntries(folder), QList<QByteArray>{name});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it starts, its menu, and the drawing of the time gauge.
 
+#include "common/formcontrols.h"
 #include "common/dialogrecorder.h"
 #include "window/widgets/controls.h"
 #include "window/form/form1_design.h"
@@ -57,32 +58,32 @@ void TestWindow::windowStartsOnThePlayerChoice()
     TForm1 form;
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(form.client->size(), QSize(999, 620));
-    QCOMPARE(form.client->palette().color(QPalette::Window), QColor(0xF9, 0xAE, 0xFF));
-    QCOMPARE(form.Entree->geometry(), QRect(4, 3, 988, 608));
-    QVERIFY(!form.Entree->isHidden());
-    QVERIFY(form.commence->isHidden());
-    QVERIFY(form.Fini->isHidden());
-    QVERIFY(form.Panel3->isHidden());
-    QVERIFY(form.Image11->isHidden());
-    QVERIFY(!form.BitBtn1->isEnabled());
-    QVERIFY(!form.BitBtn5->isEnabled());
-    QVERIFY(!form.Button9->isEnabled());
-    QCOMPARE(form.ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
-    QCOMPARE(form.game().player.joueur, QStringLiteral("null"));
-    QCOMPARE(form.Label3->caption(),
+    QCOMPARE(ui(form).client->size(), QSize(999, 620));
+    QCOMPARE(ui(form).client->palette().color(QPalette::Window), QColor(0xF9, 0xAE, 0xFF));
+    QCOMPARE(ui(form).Entree->geometry(), QRect(4, 3, 988, 608));
+    QVERIFY(!ui(form).Entree->isHidden());
+    QVERIFY(ui(form).commence->isHidden());
+    QVERIFY(ui(form).Fini->isHidden());
+    QVERIFY(ui(form).Panel3->isHidden());
+    QVERIFY(ui(form).Image11->isHidden());
+    QVERIFY(!ui(form).BitBtn1->isEnabled());
+    QVERIFY(!ui(form).BitBtn5->isEnabled());
+    QVERIFY(!ui(form).Button9->isEnabled());
+    QCOMPARE(ui(form).ComboBox1->currentText(), QStringLiteral("Qui joue ?"));
+    QCOMPARE(form.game().player().joueur, QStringLiteral("null"));
+    QCOMPARE(ui(form).Label3->caption(),
              QStringLiteral("Nombre de niveaux disponibles : 32 \n\rPassage au niveau suivant : 10 points minimum."));
     // The abacus of kind 1 at rest.
-    QVERIFY(!form.barre1->isHidden());
-    QVERIFY(form.Barre2->isHidden());
-    QVERIFY(form.Quinte1->isHidden());
+    QVERIFY(!ui(form).barre1->isHidden());
+    QVERIFY(ui(form).Barre2->isHidden());
+    QVERIFY(ui(form).Quinte1->isHidden());
     for (int i = 1; i <= 10; ++i) {
-        QCOMPARE(form.ball(i)->tag(), i);
-        QCOMPARE(form.ball(i)->hint(), QStringLiteral("0"));
-        QCOMPARE(form.ball(i)->objectName(), QStringLiteral("Image%1").arg(i));
+        QCOMPARE(ui(form).ball(i)->tag(), i);
+        QCOMPARE(ui(form).ball(i)->hint(), QStringLiteral("0"));
+        QCOMPARE(ui(form).ball(i)->objectName(), QStringLiteral("Image%1").arg(i));
     }
-    QCOMPARE(form.Image10->x(), 717);
-    QCOMPARE(form.Quinte1->tag(), 11);
+    QCOMPARE(ui(form).Image10->x(), 717);
+    QCOMPARE(ui(form).Quinte1->tag(), 11);
 }
 
 void TestWindow::controlsHaveTheirDesign_data()
@@ -129,18 +130,18 @@ void TestWindow::controlsHaveTheirDesign()
 void TestWindow::stackingPutsBallsOverTheRodAndPanelsOverAll()
 {
     TForm1 form;
-    const QPoint onBall = form.Image10->geometry().center();
-    QWidget *covering = form.client->childAt(onBall);
-    QVERIFY(covering == form.Entree || form.Entree->isAncestorOf(covering));
-    form.Entree->hide();
-    QCOMPARE(form.client->childAt(onBall), form.Image10);
-    form.Fini->show();
-    const QPoint onFini = form.Fini->geometry().center();
-    QVERIFY(form.Fini->isAncestorOf(form.client->childAt(onFini)) || form.client->childAt(onFini) == form.Fini);
-    QCOMPARE(form.Shape1->brushColor(), QColor(Qt::white));
-    QCOMPARE(form.Shape4->brushColor(), QColor(0xFF, 0xFF, 0x00));
-    QCOMPARE(form.Logo1->toolTip(), form.Logo1->hint());
-    QVERIFY(!form.Logo1->hint().isEmpty());
+    const QPoint onBall = ui(form).Image10->geometry().center();
+    QWidget *covering = ui(form).client->childAt(onBall);
+    QVERIFY(covering == ui(form).Entree || ui(form).Entree->isAncestorOf(covering));
+    ui(form).Entree->hide();
+    QCOMPARE(ui(form).client->childAt(onBall), ui(form).Image10);
+    ui(form).Fini->show();
+    const QPoint onFini = ui(form).Fini->geometry().center();
+    QVERIFY(ui(form).Fini->isAncestorOf(ui(form).client->childAt(onFini)) || ui(form).client->childAt(onFini) == ui(form).Fini);
+    QCOMPARE(ui(form).Shape1->brushColor(), QColor(Qt::white));
+    QCOMPARE(ui(form).Shape4->brushColor(), QColor(0xFF, 0xFF, 0x00));
+    QCOMPARE(ui(form).Logo1->toolTip(), ui(form).Logo1->hint());
+    QVERIFY(!ui(form).Logo1->hint().isEmpty());
 }
 
 void TestWindow::menuBarHoldsEveryEntry()
@@ -152,7 +153,7 @@ void TestWindow::menuBarHoldsEveryEntry()
     QCOMPARE(top, (QStringList{QStringLiteral("Fichier"), QStringLiteral("Information"),
                                QStringLiteral("         >>>>    Calimbra   <<<<          ")}));
     QStringList file;
-    for (QAction *a : form.MenuItem3->actions())
+    for (QAction *a : ui(form).MenuItem3->actions())
         file << a->text();
     QCOMPARE(file, (QStringList{QStringLiteral("Niveau précédent"), QStringLiteral("Niveau suivant"),
                                 QStringLiteral("Changer de joueur"), QStringLiteral("Affichage"),
@@ -160,29 +161,29 @@ void TestWindow::menuBarHoldsEveryEntry()
                                 QStringLiteral("Quitter")}));
     // "Affichage": two checkable entries, off at start, and the three sizes,
     // one checked at a time, "Normale" at start.
-    QVERIFY(form.MenuItem8->menuAction()->isEnabled());
+    QVERIFY(ui(form).MenuItem8->menuAction()->isEnabled());
     QStringList display;
-    for (QAction *a : form.MenuItem8->actions())
+    for (QAction *a : ui(form).MenuItem8->actions())
         display << a->text();
     QCOMPARE(display, (QStringList{QStringLiteral("Fond plein écran"), QStringLiteral("Déplaçable"),
                                    QStringLiteral("Taille (au prochain démarrage)")}));
-    for (QAction *a : {form.MenuItem9, form.MenuItem10}) {
+    for (QAction *a : {ui(form).MenuItem9, ui(form).MenuItem10}) {
         QVERIFY(a->isEnabled() && a->isCheckable());
         QVERIFY(!a->isChecked());
     }
     QStringList sizes;
-    for (QAction *a : form.MenuItem12->actions()) {
+    for (QAction *a : ui(form).MenuItem12->actions()) {
         sizes << a->text();
         QVERIFY(a->isEnabled() && a->isCheckable());
         QVERIFY(a->actionGroup() && a->actionGroup()->isExclusive());
     }
     QCOMPARE(sizes, (QStringList{QStringLiteral("Normale"), QStringLiteral("Grande"),
                                  QStringLiteral("Adaptée à l'écran")}));
-    QVERIFY(form.MenuItem13->isChecked());
-    form.MenuItem14->trigger();
-    QVERIFY(form.MenuItem14->isChecked() && !form.MenuItem13->isChecked());
-    QCOMPARE(form.MenuItem2->text(), QStringLiteral("A propos ..."));
-    QVERIFY(form.MenuItem5->isEnabled() && form.MenuItem7->isEnabled() && form.MenuItem4->isEnabled());
+    QVERIFY(ui(form).MenuItem13->isChecked());
+    ui(form).MenuItem14->trigger();
+    QVERIFY(ui(form).MenuItem14->isChecked() && !ui(form).MenuItem13->isChecked());
+    QCOMPARE(ui(form).MenuItem2->text(), QStringLiteral("A propos ..."));
+    QVERIFY(ui(form).MenuItem5->isEnabled() && ui(form).MenuItem7->isEnabled() && ui(form).MenuItem4->isEnabled());
 }
 
 void TestWindow::timersAreSetUp()
@@ -196,11 +197,11 @@ void TestWindow::timersAreSetUp()
         return std::none_of(timers.begin(), timers.end(), [](const QTimer *t) { return t->isActive(); });
     };
     QTRY_VERIFY_WITH_TIMEOUT(noneActive(), 1000);
-    QCOMPARE(form.game().tops.periodMs(), 456);
-    QVERIFY(!form.Timer2->isActive());
-    QCOMPARE(form.Timer2->timerType(), Qt::PreciseTimer);
-    QVERIFY(!form.Timer3->isActive());
-    QCOMPARE(form.Timer3->interval(), 250);
+    QCOMPARE(form.game().tops().periodMs(), 456);
+    QVERIFY(!ui(form).Timer2->isActive());
+    QCOMPARE(ui(form).Timer2->timerType(), Qt::PreciseTimer);
+    QVERIFY(!ui(form).Timer3->isActive());
+    QCOMPARE(ui(form).Timer3->interval(), 250);
 }
 
 // Tab leaves the answer field (it is not a character to filter), and
@@ -210,19 +211,19 @@ void TestWindow::keyboardStaysWithTheAnswerField()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.Entree->hide();
-    form.BitBtn5->setEnabled(true);
-    form.Edit1->setFocus();
-    QTest::mouseClick(form.BitBtn5, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), form.Edit1);
-    QTest::keyClick(form.Edit1, Qt::Key_Tab);
-    QVERIFY(QApplication::focusWidget() != form.Edit1);
+    ui(form).Entree->hide();
+    ui(form).BitBtn5->setEnabled(true);
+    ui(form).Edit1->setFocus();
+    QTest::mouseClick(ui(form).BitBtn5, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), ui(form).Edit1);
+    QTest::keyClick(ui(form).Edit1, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != ui(form).Edit1);
 
     // On the waiting screen Enter starts the round.
     form.jouer();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QVERIFY(form.commence->isHidden());
-    QVERIFY(form.Timer2->isActive());
+    QVERIFY(ui(form).commence->isHidden());
+    QVERIFY(ui(form).Timer2->isActive());
 }
 
 // The panels draw their bevel only when a repaint reaches it: a whole
@@ -230,7 +231,7 @@ void TestWindow::keyboardStaysWithTheAnswerField()
 void TestWindow::raisedPanelDrawsItsBevelWhereverARepaintReachesIt()
 {
     TForm1 form;
-    TPanel *panel = form.Entree;
+    TPanel *panel = ui(form).Entree;
     const QColor background(0xDD, 0xDD, 0xFF);
     const int y = panel->height() / 2;
 
@@ -256,20 +257,20 @@ void TestWindow::labelsHiddenAtStartTakeTheSizeOfTheirTextWhenShown()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    form.Panel3->show();
-    QCOMPARE(form.Label5->size(), form.Label5->sizeHint());
-    form.LabelAffichage1->setCaption(QStringLiteral("10"));
-    form.LabelAffichage1->show();
-    QCOMPARE(form.LabelAffichage1->size(), form.LabelAffichage1->sizeHint());
-    form.LabelAffichage1->setCaption(QStringLiteral("7"));
-    QCOMPARE(form.LabelAffichage1->size(), form.LabelAffichage1->sizeHint());
+    ui(form).Panel3->show();
+    QCOMPARE(ui(form).Label5->size(), ui(form).Label5->sizeHint());
+    ui(form).LabelAffichage1->setCaption(QStringLiteral("10"));
+    ui(form).LabelAffichage1->show();
+    QCOMPARE(ui(form).LabelAffichage1->size(), ui(form).LabelAffichage1->sizeHint());
+    ui(form).LabelAffichage1->setCaption(QStringLiteral("7"));
+    QCOMPARE(ui(form).LabelAffichage1->size(), ui(form).LabelAffichage1->sizeHint());
 
-    form.Label4->setCaption(QStringLiteral("Pas assez de points.\n\rTu restes au niveau 12."));
-    QVERIFY(form.Fini->isHidden());
-    QCOMPARE(form.Label4->size(), form.Label4->sizeHint());
-    const QSize verdict = form.Label4->size();
-    form.Fini->show();
-    QCOMPARE(form.Label4->size(), verdict);
+    ui(form).Label4->setCaption(QStringLiteral("Pas assez de points.\n\rTu restes au niveau 12."));
+    QVERIFY(ui(form).Fini->isHidden());
+    QCOMPARE(ui(form).Label4->size(), ui(form).Label4->sizeHint());
+    const QSize verdict = ui(form).Label4->size();
+    ui(form).Fini->show();
+    QCOMPARE(ui(form).Label4->size(), verdict);
 }
 
 // A control whose parent is not built before it would be created as a window
@@ -342,7 +343,7 @@ void TestWindow::gaugeDrawsTheElapsedTime()
     TForm1 form;
     form.lescore(88);   // an earlier drawing, wholly covered by the next one
     form.gaugeProgress(v);
-    const QImage *surface = form.gauge->surface();
+    const QImage *surface = ui(form).gauge->surface();
     QVERIFY(surface);
     QCOMPARE(surface->size(), QSize(109, 424));
     QCOMPARE(surface->pixelColor(x, y), colour);
@@ -360,9 +361,10 @@ void TestWindow::scoreIsCentredOverTheGauge()
 {
     QFETCH(int, score);
     TForm1 form;
-    form.game().compteurTemps = 50;
+    for (int tick = 0; tick < 50; ++tick)   // the bar half way up, behind the score
+        form.game().tick();
     form.lescore(score);
-    const QImage image = *form.gauge->surface();
+    const QImage image = *ui(form).gauge->surface();
     // The bounding box of the black text.
     int left = image.width(), right = -1, top = image.height(), bottom = -1;
     for (int y = 0; y < image.height(); ++y)

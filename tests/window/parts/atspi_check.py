@@ -33,8 +33,10 @@ xvfb = None
 game = None
 try:
     r, w = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            pass_fds=(w,), stderr=subprocess.DEVNULL)
+    # -noreset: the server would start afresh, with the American layout,
+    # when setxkbmap, its only client yet, leaves.
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                             "-noreset"], pass_fds=(w,), stderr=subprocess.DEVNULL)
     os.close(w)
     display = b""
     while not display.endswith(b"\n"):

@@ -4,6 +4,7 @@
 // between runs. Two offscreen screens side by side: a classroom screen
 // (1280 x 1024) and a netbook (1024 x 600).
 
+#include "common/formcontrols.h"
 #include "common/dialogrecorder.h"
 #include "window/parts/backdrop.h"
 #include "window/parts/displaycontrol.h"
@@ -77,13 +78,13 @@ void TestDisplay::windowIsCentredOnAClassroomScreenAsBefore()
 {
     TForm1 form;
     form.setScreen(screenNamed(QStringLiteral("classroom")));
-    form.display->showWindow();
+    form.display()->showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.display->factor(), 1.0);
-    QCOMPARE(form.centralWidget(), form.client);
+    QCOMPARE(form.display()->factor(), 1.0);
+    QCOMPARE(form.centralWidget(), ui(form).client);
     QCOMPARE(form.frameGeometry(), QRect(140, 192, 999, 639));
-    QVERIFY(!form.display->backdrop()->isVisible());
-    QVERIFY(!form.display->drag()->isEnabled());
+    QVERIFY(!form.display()->backdrop()->isVisible());
+    QVERIFY(!form.display()->drag()->isEnabled());
 }
 
 // 600 px are fewer than the window's 639: the game area is drawn smaller,
@@ -94,20 +95,20 @@ void TestDisplay::netbookShowsTheWholeWindowDrawnSmaller()
     TForm1 form;
     QScreen *netbook = screenNamed(QStringLiteral("netbook"));
     form.setScreen(netbook);
-    form.display->showWindow();
+    form.display()->showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.display->factor(), 0.93);
+    QCOMPARE(form.display()->factor(), 0.93);
     QVERIFY2(netbook->geometry().contains(form.frameGeometry()),
              qPrintable(QStringLiteral("window at %1,%2").arg(form.x()).arg(form.y())));
     QCOMPARE(form.frameGeometry(), QRect(1280 + 47, 2, 930, 596));
     auto *view = qobject_cast<ShrunkView *>(form.centralWidget());
     QVERIFY(view);
-    QCOMPARE(view->game(), form.client);
+    QCOMPARE(view->game(), ui(form).client);
 
-    const QPoint onButton = form.Button11->mapTo(form.client, form.Button11->rect().center());
+    const QPoint onButton = ui(form).Button11->mapTo(ui(form).client, ui(form).Button11->rect().center());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(QPointF(onButton)));
-    QTRY_VERIFY(form.Entree->isHidden());   // "Mode apprentissage" opened the learning panel
-    QVERIFY(!form.Panel3->isHidden());
+    QTRY_VERIFY(ui(form).Entree->isHidden());   // "Mode apprentissage" opened the learning panel
+    QVERIFY(!ui(form).Panel3->isHidden());
 }
 
 // "Fond plein écran": the backdrop, of the window's colour, covers the whole
@@ -118,12 +119,12 @@ void TestDisplay::backdropCoversTheScreenBehindTheGameUntilUnchecked()
     TForm1 form;
     QScreen *classroom = screenNamed(QStringLiteral("classroom"));
     form.setScreen(classroom);
-    form.display->showWindow();
+    form.display()->showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    form.MenuItem9->trigger();
-    Backdrop *backdrop = form.display->backdrop();
-    QVERIFY(form.MenuItem9->isChecked());
+    ui(form).MenuItem9->trigger();
+    Backdrop *backdrop = form.display()->backdrop();
+    QVERIFY(ui(form).MenuItem9->isChecked());
     QVERIFY(QTest::qWaitForWindowExposed(backdrop));
     QCOMPARE(backdrop->geometry(), classroom->geometry());
     QCOMPARE(backdrop->palette().color(QPalette::Window), QColor(0xF9, 0xAE, 0xFF));
@@ -136,15 +137,15 @@ void TestDisplay::backdropCoversTheScreenBehindTheGameUntilUnchecked()
     QVERIFY(!backdrop->close());
     QVERIFY(backdrop->isVisible());
     // Dragging would take the game off its centre: not while the backdrop is up.
-    form.MenuItem10->trigger();
-    QVERIFY(!form.display->drag()->isEnabled());
+    ui(form).MenuItem10->trigger();
+    QVERIFY(!form.display()->drag()->isEnabled());
 
-    form.MenuItem9->trigger();
-    QVERIFY(!form.MenuItem9->isChecked());
+    ui(form).MenuItem9->trigger();
+    QVERIFY(!ui(form).MenuItem9->isChecked());
     QVERIFY(!backdrop->isVisible());
     QVERIFY(form.isVisible());
     QCOMPARE(form.windowHandle()->transientParent(), nullptr);
-    QVERIFY(form.display->drag()->isEnabled());
+    QVERIFY(form.display()->drag()->isEnabled());
 }
 
 // "Déplaçable": a press on the background (a panel, the window's colour)
@@ -154,29 +155,29 @@ void TestDisplay::windowIsDraggedByItsBackgroundOnly()
 {
     TForm1 form;
     form.setScreen(screenNamed(QStringLiteral("classroom")));
-    form.display->showWindow();
+    form.display()->showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QPoint start = form.pos();
     const QPoint onPanel(200, 100);   // the player-choice panel, between the logo and the name field
-    QCOMPARE(form.Entree->childAt(onPanel), nullptr);
+    QCOMPARE(ui(form).Entree->childAt(onPanel), nullptr);
 
-    dragBy(form.Entree, onPanel, QPoint(40, 30));
+    dragBy(ui(form).Entree, onPanel, QPoint(40, 30));
     QCOMPARE(form.pos(), start);   // off by default
 
-    form.MenuItem10->trigger();
-    QVERIFY(form.display->drag()->isEnabled());
-    dragBy(form.Entree, onPanel, QPoint(40, 30));
+    ui(form).MenuItem10->trigger();
+    QVERIFY(form.display()->drag()->isEnabled());
+    dragBy(ui(form).Entree, onPanel, QPoint(40, 30));
     QTRY_COMPARE(form.pos(), start + QPoint(40, 30));
 
-    dragBy(form.Button11, QPoint(20, 20), QPoint(40, 30));
+    dragBy(ui(form).Button11, QPoint(20, 20), QPoint(40, 30));
     QTest::qWait(50);
     QCOMPARE(form.pos(), start + QPoint(40, 30));
 
-    dragBy(form.client, QPoint(2, 300), QPoint(-1000, 0));   // the window's colour, past the left edge
+    dragBy(ui(form).client, QPoint(2, 300), QPoint(-1000, 0));   // the window's colour, past the left edge
     QTRY_COMPARE(form.pos(), QPoint(0, start.y() + 30));
 
     // A click without movement leaves the window where it is.
-    QTest::mouseClick(form.Entree, Qt::LeftButton, {}, onPanel);
+    QTest::mouseClick(ui(form).Entree, Qt::LeftButton, {}, onPanel);
     QTest::qWait(50);
     QCOMPARE(form.pos(), QPoint(0, start.y() + 30));
 }
@@ -187,26 +188,26 @@ void TestDisplay::choicesAreRememberedBetweenRuns()
 {
     {
         TForm1 form;
-        form.display->rememberIn(new QSettings);
-        QVERIFY(form.display->choices() == Choices{});
-        form.MenuItem9->trigger();
-        form.MenuItem10->trigger();
-        form.MenuItem15->trigger();
-        QVERIFY(form.MenuItem15->isChecked() && !form.MenuItem13->isChecked());
+        form.display()->rememberIn(new QSettings);
+        QVERIFY(form.display()->choices() == Choices{});
+        ui(form).MenuItem9->trigger();
+        ui(form).MenuItem10->trigger();
+        ui(form).MenuItem15->trigger();
+        QVERIFY(ui(form).MenuItem15->isChecked() && !ui(form).MenuItem13->isChecked());
     }
     {
         TForm1 form;
-        QVERIFY(!form.MenuItem9->isChecked());   // no settings given: the defaults
-        form.MenuItem14->trigger();
+        QVERIFY(!ui(form).MenuItem9->isChecked());   // no settings given: the defaults
+        ui(form).MenuItem14->trigger();
     }
     TForm1 form;
-    form.display->rememberIn(new QSettings);
+    form.display()->rememberIn(new QSettings);
     const Choices remembered{.backdrop = true, .movable = true, .size = Size::FitScreen};
-    QVERIFY(form.display->choices() == remembered);
-    QVERIFY(form.MenuItem9->isChecked());
-    QVERIFY(form.MenuItem10->isChecked());
-    QVERIFY(form.MenuItem15->isChecked());
-    QVERIFY(!form.MenuItem14->isChecked());
+    QVERIFY(form.display()->choices() == remembered);
+    QVERIFY(ui(form).MenuItem9->isChecked());
+    QVERIFY(ui(form).MenuItem10->isChecked());
+    QVERIFY(ui(form).MenuItem15->isChecked());
+    QVERIFY(!ui(form).MenuItem14->isChecked());
     QVERIFY(QFile::exists(QSettings().fileName()));
 }
 
@@ -216,11 +217,11 @@ void TestDisplay::closingTheGameTakesTheBackdropAway()
 {
     TForm1 form;
     form.setScreen(screenNamed(QStringLiteral("classroom")));
-    form.display->showWindow();
-    form.MenuItem9->trigger();
-    QVERIFY(form.display->backdrop()->isVisible());
+    form.display()->showWindow();
+    ui(form).MenuItem9->trigger();
+    QVERIFY(form.display()->backdrop()->isVisible());
     QVERIFY(form.close());
-    QTRY_VERIFY(!form.display->backdrop()->isVisible());
+    QTRY_VERIFY(!form.display()->backdrop()->isVisible());
 }
 
 int main(int argc, char *argv[])

@@ -3,6 +3,7 @@
 // larger, pictures and text at that size, from the program's first window on.
 // A process of its own: Qt takes the factor only before any window exists.
 
+#include "common/formcontrols.h"
 #include "common/dialogrecorder.h"
 #include "window/parts/displaycontrol.h"
 #include "window/parts/drawingfactor.h"
@@ -30,23 +31,23 @@ private:
 void TestDisplayLarge::largeDrawsTheWholeWindowOneAndAHalfTimesLarger()
 {
     TForm1 form;
-    form.display->setSize(Size::Large);
-    form.display->showWindow();
+    form.display()->setSize(Size::Large);
+    form.display()->showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.display->factor(), 1.5);
+    QCOMPARE(form.display()->factor(), 1.5);
     QCOMPARE(form.devicePixelRatio(), 1.5);
     // Measured at the new factor the screen is 1280 x 720; the window keeps
     // its design (and every control its place) and covers 210, 60, 1499 x 959
     // of the screen's pixels.
     QCOMPARE(form.screen()->geometry(), QRect(0, 0, 1280, 720));
     QCOMPARE(form.frameGeometry(), QRect(140, 40, 999, 639));
-    QCOMPARE(form.Button11->geometry(), QRect(513, 549, 314, 47));
+    QCOMPARE(ui(form).Button11->geometry(), QRect(513, 549, 314, 47));
 
     // Drawn at the screen's pixels, not enlarged from the designed ones.
     const QImage window = form.grab().toImage();
     QVERIFY(window.width() >= 1498 && window.height() >= 958);
     form.lescore(7);
-    QCOMPARE(form.gauge->surface()->size(), QSize(164, 636));
+    QCOMPARE(ui(form).gauge->surface()->size(), QSize(164, 636));
 
     QVERIFY(!setDrawingFactor(2.0));   // too late: a window exists
     QCOMPARE(form.devicePixelRatio(), 1.5);

@@ -5,6 +5,7 @@
 // own that counts the clicks reaching it.
 // Exits with 77 (skipped) when Xvfb, xdotool or xprop is not installed.
 
+#include "common/formcontrols.h"
 #include "common/dialogrecorder.h"
 #include "window/parts/backdrop.h"
 #include "window/parts/displaycontrol.h"
@@ -90,10 +91,10 @@ void TestDisplayX11::clickBesideTheGameLandsOnTheBackdropNotTheDesktop()
     QVERIFY(QTest::qWaitForWindowExposed(&desktop));
 
     TForm1 form;
-    form.display->showWindow();
+    form.display()->showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.MenuItem9->trigger();
-    calimbra::display::Backdrop *backdrop = form.display->backdrop();
+    ui(form).MenuItem9->trigger();
+    calimbra::display::Backdrop *backdrop = form.display()->backdrop();
     QVERIFY(QTest::qWaitForWindowExposed(backdrop));
     QTRY_COMPARE(backdrop->geometry(), screen->geometry());
     QSignalSpy backdropPresses(backdrop, &calimbra::display::Backdrop::pressed);
@@ -125,7 +126,7 @@ void TestDisplayX11::clickBesideTheGameLandsOnTheBackdropNotTheDesktop()
     QVERIFY(backdrop->isVisible());
     QCOMPARE(windowAt(corner.x(), corner.y()), backdrop->winId());
 
-    form.MenuItem9->trigger();
+    ui(form).MenuItem9->trigger();
     QTRY_VERIFY(!backdrop->isVisible());
     QTRY_COMPARE(windowAt(corner.x(), corner.y()), desktop.winId());
     clickAt(corner.x(), corner.y());
@@ -138,12 +139,12 @@ void TestDisplayX11::clickBesideTheGameLandsOnTheBackdropNotTheDesktop()
 void TestDisplayX11::windowIsDraggedByItsBackground()
 {
     TForm1 form;
-    form.display->showWindow();
+    form.display()->showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.MenuItem10->trigger();
+    ui(form).MenuItem10->trigger();
     const QPoint start = form.pos();
-    const QPoint onPanel = form.Entree->mapToGlobal(QPoint(200, 100));
-    const QPoint onButton = form.Button11->mapToGlobal(QPoint(20, 20));
+    const QPoint onPanel = ui(form).Entree->mapToGlobal(QPoint(200, 100));
+    const QPoint onButton = ui(form).Button11->mapToGlobal(QPoint(20, 20));
     const auto drag = [](QPoint from, QPoint by) {
         const QString x = QString::number(from.x()), y = QString::number(from.y());
         xdotool({QStringLiteral("mousemove"), x, y, QStringLiteral("mousedown"), QStringLiteral("1")});

@@ -2,6 +2,7 @@
 // "Suivi des élèves…" in the main window's "Fichier" menu: where it may be
 // chosen, and the window it opens from the module, modal to the main window.
 
+#include "common/formcontrols.h"
 #include "common/dialogrecorder.h"
 #include "window/parts/followupentry.h"
 #include "core/players/paths.h"
@@ -28,8 +29,8 @@ namespace {
 // The entry's state as the menu shows it when opened.
 bool enabledInMenu(TForm1 &form)
 {
-    Q_EMIT form.MenuItem3->aboutToShow();
-    return form.followUp->action()->isEnabled();
+    Q_EMIT ui(form).MenuItem3->aboutToShow();
+    return form.followUp()->action()->isEnabled();
 }
 
 } // namespace
@@ -49,30 +50,30 @@ private Q_SLOTS:
     {
         DialogRecorder dialogs;
         TForm1 form;
-        const QList<QAction *> actions = form.MenuItem3->actions();
-        const qsizetype at = actions.indexOf(form.followUp->action());
+        const QList<QAction *> actions = ui(form).MenuItem3->actions();
+        const qsizetype at = actions.indexOf(form.followUp()->action());
         QVERIFY(at >= 0);
-        QCOMPARE(actions.value(at + 1), form.MenuItem4);
-        QCOMPARE(form.followUp->action()->text(), QStringLiteral("Suivi des élèves…"));
+        QCOMPARE(actions.value(at + 1), ui(form).MenuItem4);
+        QCOMPARE(form.followUp()->action()->text(), QStringLiteral("Suivi des élèves…"));
 
         QVERIFY(enabledInMenu(form));   // player choice
-        form.ComboBox1->setEditText(QStringLiteral("Zoé"));
+        ui(form).ComboBox1->setEditText(QStringLiteral("Zoé"));
         form.ComboBox1Change();
         form.BitBtn1Click();
-        QVERIFY(!form.commence->isHidden());
+        QVERIFY(!ui(form).commence->isHidden());
         QVERIFY(enabledInMenu(form));   // waiting screen
         form.commenceClick();
         QVERIFY(!enabledInMenu(form));  // round under way
-        while (form.Timer2->isActive())
+        while (ui(form).Timer2->isActive())
             form.Timer2Timer();
-        QVERIFY(!form.Fini->isHidden());
+        QVERIFY(!ui(form).Fini->isHidden());
         QVERIFY(!enabledInMenu(form));  // end-of-round panel
         form.BitBtn3Click();
         QVERIFY(enabledInMenu(form));   // back to the player choice
         form.Button11Click();
         QVERIFY(!enabledInMenu(form));  // learning mode
         // Chosen anyway (a stale menu), it opens nothing.
-        form.followUp->open();
+        form.followUp()->open();
         QVERIFY(!QApplication::activeModalWidget());
         form.Button10Click();
         QVERIFY(enabledInMenu(form));
@@ -104,13 +105,13 @@ private Q_SLOTS:
                 rows = table->model()->rowCount();
             window->close();
         });
-        form.followUp->action()->trigger();
+        form.followUp()->action()->trigger();
         QCOMPARE(title, QStringLiteral("Suivi des élèves"));
         QCOMPARE(parent, &form);
         QVERIFY(modal);
         QVERIFY(resizable);
         QCOMPARE(rows, 3);
-        QVERIFY(!form.Entree->isHidden());
+        QVERIFY(!ui(form).Entree->isHidden());
         QVERIFY(dialogs.messages.isEmpty());
         QVERIFY(dialogs.errors.isEmpty());
     }
@@ -124,7 +125,7 @@ private Q_SLOTS:
             FollowUpEntry::setModuleFolders({QStringLiteral("/nonexistent")});
             DialogRecorder dialogs;
             TForm1 form;
-            form.followUp->action()->trigger();
+            form.followUp()->action()->trigger();
             QCOMPARE(dialogs.messages.size(), 1);
             QVERIFY(dialogs.messages[0].startsWith(QStringLiteral("Le suivi des élèves ne peut pas s'ouvrir")));
             QVERIFY(dialogs.errors.isEmpty());

@@ -5,6 +5,7 @@
 // every button, the keyboard order of each screen without covered controls,
 // and a whole "Représenter" round played and scored by keyboard alone.
 
+#include "common/formcontrols.h"
 #include "common/dialogrecorder.h"
 #include "window/parts/displaycontrol.h"
 #include "core/players/paths.h"
@@ -43,7 +44,7 @@ QString focused()
 {
     QWidget *w = QApplication::focusWidget();
     if (qobject_cast<QGraphicsView *>(w) && shownForm)
-        w = shownForm->client->focusWidget();
+        w = ui(*shownForm).client->focusWidget();
     if (!w)
         return QStringLiteral("<none>");
     if (w->objectName().isEmpty() && w->parentWidget())
@@ -73,14 +74,14 @@ struct Window
 
     Window()
     {
-        form.display->showWindow();   // as the program shows it
+        form.display()->showWindow();   // as the program shows it
         shownForm = &form;
     }
     ~Window() { shownForm = nullptr; }
     // The window shown, or the view drawing its game on a small screen, is active.
     bool active()
     {
-        return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() && form.client->isActiveWindow(); });
+        return QTest::qWaitFor([this] { return QGuiApplication::focusWindow() && ui(form).client->isActiveWindow(); });
     }
     // The player registered with the level, chosen in the list.
     void registerPlayer(const QString &name, int level)
@@ -91,14 +92,14 @@ struct Window
     // Round ticks, as the round clock would give them (its timer stopped).
     void ticks(int n)
     {
-        form.Timer2->stop();
+        ui(form).Timer2->stop();
         for (int i = 0; i < n; ++i)
             form.Timer2Timer();
     }
     // The pause after a right answer, up to the next exercise.
     void pause()
     {
-        form.Timer3->stop();
+        ui(form).Timer3->stop();
         for (int i = 0; i < 5; ++i)
             form.Timer3Timer();
     }
@@ -130,9 +131,9 @@ private slots:
 // A reading exercise is open and its field has the focus.
 static void openReading(Window &w)
 {
-    w.form.Button11->click();   // the learning mode: "Lire" on kind 1
-    w.form.Button7->click();
-    w.form.Edit1->setFocus();
+    ui(w.form).Button11->click();   // the learning mode: "Lire" on kind 1
+    ui(w.form).Button7->click();
+    ui(w.form).Edit1->setFocus();
     QCOMPARE(focused(), QStringLiteral("Edit1"));
 }
 
@@ -215,10 +216,10 @@ void TestKeyboard::topRowAndKeypadGiveDigitsOnEveryLayout()
     QVERIFY(w.active());
     openReading(w);
     press(key, text, code, Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(w.form.Edit1->text(), digit);
+    QCOMPARE(ui(w.form).Edit1->text(), digit);
     // The typed digit is judged as any other.
     press(Qt::Key_1, QStringLiteral("1"), 10);
-    QCOMPARE(w.form.Edit1->text(), digit + QStringLiteral("1"));
+    QCOMPARE(ui(w.form).Edit1->text(), digit + QStringLiteral("1"));
 }
 
 // Keys away from the digits' places type as before: letters and signs are
@@ -255,7 +256,7 @@ void TestKeyboard::otherKeysBehaveAsTyped()
     openReading(w);
     press(Qt::Key_4, QStringLiteral("4"), 13);
     press(key, text, code, Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(w.form.Edit1->text(), after);
+    QCOMPARE(ui(w.form).Edit1->text(), after);
 }
 
 // Every button of the window, given the focus on its screen, is pressed by
@@ -280,9 +281,9 @@ void TestKeyboard::enterPressesTheFocusedButton()
     TForm1 &f = w.form;
     QVERIFY(w.active());
     w.registerPlayer(QStringLiteral("Zoé"), 1);
-    f.ComboBox1->setCurrentText(QStringLiteral("Zoé"));
+    ui(f).ComboBox1->setCurrentText(QStringLiteral("Zoé"));
     f.ComboBox1Change();
-    auto *target = f.client->findChild<QPushButton *>(button);
+    auto *target = ui(f).client->findChild<QPushButton *>(button);
     QVERIFY(target);
     // Its screen.
     if (button == u"commence" || button == u"BitBtn5") {
@@ -293,12 +294,12 @@ void TestKeyboard::enterPressesTheFocusedButton()
         f.BitBtn1Click();
         f.commenceClick();
         w.ticks(100);
-    } else if (f.Panel3->isAncestorOf(target)) {
+    } else if (ui(f).Panel3->isAncestorOf(target)) {
         f.Button11Click();
         if (button == u"Button9")
             f.Button4Click();   // "Lire 2" needs the middle bar
     } else if (button == u"Button5") {
-        f.Edit2->setText(QStringLiteral("Léo"));
+        ui(f).Edit2->setText(QStringLiteral("Léo"));
     }
     QVERIFY2(target->isVisible() && target->isEnabled(), "the button is not on its screen");
     target->setFocus(Qt::TabFocusReason);
@@ -311,13 +312,13 @@ void TestKeyboard::enterPressesTheFocusedButton()
     if (button == u"Button5")
         QVERIFY(QFile::exists(calimbra::dataFolder() + QStringLiteral("Léo")));
     if (button == u"BitBtn1")
-        QVERIFY(f.commence->isVisible());
+        QVERIFY(ui(f).commence->isVisible());
     if (button == u"commence")
-        QVERIFY(f.Timer2->isActive());
+        QVERIFY(ui(f).Timer2->isActive());
     if (button == u"BitBtn5")
         QCOMPARE(w.dialogs.messages, QStringList{QStringLiteral("Tu n'as rien écrit")});
     if (button == u"BitBtn2")
-        QVERIFY(f.commence->isVisible() && f.Fini->isHidden());
+        QVERIFY(ui(f).commence->isVisible() && ui(f).Fini->isHidden());
 }
 
 // On the waiting screen, an Enter that no control takes (the game area has
@@ -328,14 +329,14 @@ void TestKeyboard::enterWithNoButtonFocusedPressesTheDefaultButton()
     TForm1 &f = w.form;
     QVERIFY(w.active());
     w.registerPlayer(QStringLiteral("Zoé"), 1);
-    f.ComboBox1->setCurrentText(QStringLiteral("Zoé"));
+    ui(f).ComboBox1->setCurrentText(QStringLiteral("Zoé"));
     f.ComboBox1Change();
     f.BitBtn1Click();
-    f.Shape1->setFocus(Qt::TabFocusReason);
+    ui(f).Shape1->setFocus(Qt::TabFocusReason);
     QCOMPARE(focused(), QStringLiteral("Shape1"));
     press(Qt::Key_Return, QStringLiteral("\r"), 36);
-    QVERIFY(f.commence->isHidden());
-    QVERIFY(f.Timer2->isActive());
+    QVERIFY(ui(f).commence->isHidden());
+    QVERIFY(ui(f).Timer2->isActive());
 }
 
 // The keyboard order of each screen holds its own controls only: nothing
@@ -350,50 +351,50 @@ void TestKeyboard::tabSkipsCoveredControlsOnEveryScreen()
 
     // The player choice lies over the game: the answer field, "Vérifier"
     // and the game area are not reached, even once a round was played.
-    f.ComboBox1->setFocus(Qt::TabFocusReason);
+    ui(f).ComboBox1->setFocus(Qt::TabFocusReason);
     QCOMPARE(tabCycle(), (QStringList{"ComboBox1", "Edit2", "Button5", "ListBox1", "Button11"}));
-    f.ComboBox1->setFocus(Qt::TabFocusReason);
+    ui(f).ComboBox1->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Down, QString(), 116);   // the name chosen in the list
-    QCOMPARE(f.game().player.joueur, QStringLiteral("Zoé"));
+    QCOMPARE(f.game().player().joueur, QStringLiteral("Zoé"));
     const QStringList withPlayer = tabCycle();
     QCOMPARE(withPlayer.join(u' '), QStringLiteral("ComboBox1 BitBtn1 Edit2 Button5 ListBox1 Button11"));
 
-    f.ComboBox1->setFocus(Qt::TabFocusReason);
+    ui(f).ComboBox1->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Tab, QStringLiteral("\t"), 23);
     QCOMPARE(focused(), QStringLiteral("BitBtn1"));
     press(Qt::Key_Return, QStringLiteral("\r"), 36);
     QCOMPARE(tabCycle(), (QStringList{"commence", "Shape1"}));
-    f.commence->setFocus(Qt::TabFocusReason);
+    ui(f).commence->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Return, QStringLiteral("\r"), 36);
     QCOMPARE(focused(), QStringLiteral("Edit1"));   // level 1: "lire"
-    f.Shape1->setFocus(Qt::TabFocusReason);
+    ui(f).Shape1->setFocus(Qt::TabFocusReason);
     QCOMPARE(tabCycle(), (QStringList{"Shape1", "BitBtn5", "Edit1"}));
 
     // The end of the round: its panel lies over the game area and offers "Continuer".
     w.ticks(100);
     QCOMPARE(focused(), QStringLiteral("BitBtn2"));
     QCOMPARE(tabCycle(), (QStringList{"BitBtn2", "BitBtn3", "BitBtn4"}));
-    f.BitBtn2->setFocus(Qt::TabFocusReason);
+    ui(f).BitBtn2->setFocus(Qt::TabFocusReason);
 
     // "Autre joueur": the player choice again, over the answer field that
     // had the focus during the round.
     press(Qt::Key_Tab, QStringLiteral("\t"), 23);
     press(Qt::Key_Return, QStringLiteral("\r"), 36);
-    QVERIFY(f.Entree->isVisible());
-    QVERIFY(f.Edit1->isVisibleTo(f.client));
-    f.ComboBox1->setFocus(Qt::TabFocusReason);
+    QVERIFY(ui(f).Entree->isVisible());
+    QVERIFY(ui(f).Edit1->isVisibleTo(ui(f).client));
+    ui(f).ComboBox1->setFocus(Qt::TabFocusReason);
     const QStringList choice = tabCycle();
     QVERIFY2(!choice.contains(QStringLiteral("Edit1")) && !choice.contains(QStringLiteral("BitBtn5"))
                  && !choice.contains(QStringLiteral("Shape1")),
              qPrintable(choice.join(u' ')));
     // A digit typed now reaches no answer field: the next waiting screen is white.
     press(Qt::Key_7, QStringLiteral("7"), 16, Qt::ShiftModifier);
-    QCOMPARE(f.Edit1->text(), QString());
+    QCOMPARE(ui(f).Edit1->text(), QString());
 
     // The learning mode, reading: the game area, the answer field and the toolbar.
-    f.Button11->setFocus(Qt::TabFocusReason);
+    ui(f).Button11->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Return, QStringLiteral("\r"), 36);
-    f.Shape1->setFocus(Qt::TabFocusReason);
+    ui(f).Shape1->setFocus(Qt::TabFocusReason);
     QCOMPARE(tabCycle(), (QStringList{"Shape1", "Edit1", "Button3", "Button4", "Button6", "Button7",
                                       "Button8", "Button10"}));
 }
@@ -405,13 +406,13 @@ void TestKeyboard::focusGivenUnderAPanelPassesToThePanel()
     Window w;
     TForm1 &f = w.form;
     QVERIFY(w.active());
-    f.Edit1->setEnabled(true);
-    f.Edit1->show();
-    f.Edit1->setFocus();
+    ui(f).Edit1->setEnabled(true);
+    ui(f).Edit1->show();
+    ui(f).Edit1->setFocus();
     QTRY_COMPARE(focused(), QStringLiteral("ComboBox1"));
-    QCOMPARE(f.Edit1->focusPolicy(), Qt::NoFocus);
-    f.Entree->hide();
-    QCOMPARE(f.Edit1->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(ui(f).Edit1->focusPolicy(), Qt::NoFocus);
+    ui(f).Entree->hide();
+    QCOMPARE(ui(f).Edit1->focusPolicy(), Qt::StrongFocus);
 }
 
 // Level 2 ("representer", 1 to 5 on the abacus with the stop at the left):
@@ -423,15 +424,15 @@ void TestKeyboard::representerRoundPlayedAndScoredByKeyboardAlone()
     TForm1 &f = w.form;
     QVERIFY(w.active());
     w.registerPlayer(QStringLiteral("Zoé"), 2);
-    f.ComboBox1->setFocus(Qt::TabFocusReason);
+    ui(f).ComboBox1->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Down, QString(), 116);           // the first name of the list
-    QCOMPARE(f.game().player.joueur, QStringLiteral("Zoé"));
+    QCOMPARE(f.game().player().joueur, QStringLiteral("Zoé"));
     press(Qt::Key_Tab, QStringLiteral("\t"), 23);  // "Jouer"
     press(Qt::Key_Return, QStringLiteral("\r"), 36);
     QCOMPARE(focused(), QStringLiteral("commence"));
     press(Qt::Key_Return, QStringLiteral("\r"), 36);
-    f.Timer2->stop();   // the test gives the round's ticks itself
-    QCOMPARE(f.game().activite, QStringLiteral("representer"));
+    ui(f).Timer2->stop();   // the test gives the round's ticks itself
+    QCOMPARE(f.game().activite(), calimbra::Activity::Representer);
     QCOMPARE(focused(), QStringLiteral("Shape1"));
 
     // Each exercise with other keys: +, =, ← and ↑, one ball too many taken
@@ -454,7 +455,7 @@ void TestKeyboard::representerRoundPlayedAndScoredByKeyboardAlone()
     };
     for (int exercise = 0; exercise < 12; ++exercise) {
         const Keys &k = keys[exercise % std::size(keys)];
-        const int n = f.LabelAffichage1->caption().toInt();   // as the child reads it
+        const int n = ui(f).LabelAffichage1->caption().toInt();   // as the child reads it
         QVERIFY(n >= 1 && n <= 5);
         QCOMPARE(f.compterPoints(), 0);
         const Qt::KeyboardModifiers moreMods = k.moreCode >= 79 && k.moreCode <= 91 ? Qt::KeypadModifier : Qt::NoModifier;
@@ -465,27 +466,27 @@ void TestKeyboard::representerRoundPlayedAndScoredByKeyboardAlone()
         press(k.less, k.lessText, k.lessCode, lessMods);
         QCOMPARE(f.compterPoints(), n);
         press(Qt::Key_Return, QStringLiteral("\r"), 36);
-        QCOMPARE(f.game().points, exercise + 1);
+        QCOMPARE(f.game().points(), exercise + 1);
         w.pause();
         QCOMPARE(focused(), QStringLiteral("Shape1"));
     }
     // A wrong placement checked with Enter scores nothing.
     press(Qt::Key_Plus, QStringLiteral("+"), 86, Qt::KeypadModifier);
-    if (f.LabelAffichage1->caption() == u"1")
+    if (ui(f).LabelAffichage1->caption() == u"1")
         press(Qt::Key_Plus, QStringLiteral("+"), 86, Qt::KeypadModifier);
     press(Qt::Key_Return, QStringLiteral("\r"), 36);
-    QCOMPARE(f.game().points, 12);
+    QCOMPARE(f.game().points(), 12);
 
     w.ticks(100);
     QCOMPARE(w.dialogs.messages, QStringList{QStringLiteral("C'est fini pour cette fois.")});
-    QCOMPARE(f.game().player.niveau, 3);
+    QCOMPARE(f.game().player().niveau, 3);
     QFile file(calimbra::dataFolder() + QStringLiteral("Zoé"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("12"));
     QCOMPARE(focused(), QStringLiteral("BitBtn2"));
     press(Qt::Key_Return, QStringLiteral("\r"), 36);   // "Continuer"
-    QVERIFY(f.commence->isVisible());
-    QCOMPARE(f.game().activite, QStringLiteral("lire"));
+    QVERIFY(ui(f).commence->isVisible());
+    QCOMPARE(f.game().activite(), calimbra::Activity::Lire);
 }
 
 // On each abacus kind, + from nothing gives 1, 2 … 10 and − back to 0, one
@@ -506,9 +507,9 @@ void TestKeyboard::representerKeysOnEveryAbacusKind()
     TForm1 &f = w.form;
     QVERIFY(w.active());
     f.Button11Click();
-    QPushButton *const kinds[] = {f.Button3, f.Button4, f.Button6};
+    QPushButton *const kinds[] = {ui(f).Button3, ui(f).Button4, ui(f).Button6};
     kinds[kind - 1]->click();
-    f.Button8->setFocus(Qt::TabFocusReason);
+    ui(f).Button8->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Return, QStringLiteral("\r"), 36);   // "Représenter"
     QCOMPARE(focused(), QStringLiteral("Shape1"));
     for (int n = 1; n <= 10; ++n) {
@@ -524,11 +525,11 @@ void TestKeyboard::representerKeysOnEveryAbacusKind()
     press(Qt::Key_Minus, QStringLiteral("-"), 82, Qt::KeypadModifier);
     QCOMPARE(f.compterPoints(), 0);
     // Enter is the thumb: the right count turns the frame green.
-    const int n = f.game().nombre;
+    const int n = f.game().nombre();
     for (int i = 0; i < n; ++i)
         press(Qt::Key_Left, QString(), 113);
     press(Qt::Key_Return, QStringLiteral("\r"), 36);
-    QCOMPARE(f.Shape1->brushColor(), QColor(0x00, 0xFF, 0x00));
+    QCOMPARE(ui(f).Shape1->brushColor(), QColor(0x00, 0xFF, 0x00));
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -2,6 +2,7 @@
 // What the child hears through the window, at each moment, with a speaker
 // that records what it is asked to say; and the "Son" entry that silences it.
 
+#include "common/formcontrols.h"
 #include "common/dialogrecorder.h"
 #include "common/playerfiles.h"
 #include "core/game/levels.h"
@@ -21,19 +22,20 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QLibrary>
 #include <QtTest>
 
 using namespace calimbra;
 
 namespace {
 
-const QString reading = speech::spokenText(readingInstruction());
-const QString representing = speech::spokenText(representingInstruction());
+const QString reading = speech::spokenText(instructionOf(Activity::Lire));
+const QString representing = speech::spokenText(instructionOf(Activity::Representer));
 
 SpeakerLog *listen(TForm1 &form)
 {
     auto *log = new SpeakerLog;
-    form.voice->setSpeaker(std::make_unique<RecordingSpeaker>(log));
+    form.voice()->setSpeaker(std::make_unique<RecordingSpeaker>(log));
     log->said.clear();
     return log;
 }
@@ -41,7 +43,7 @@ SpeakerLog *listen(TForm1 &form)
 void startRound(TForm1 &form, const QString &name, int level)
 {
     form.inscrit(name, QString::number(level), nativeDataFolder());
-    form.ComboBox1->setEditText(name);
+    ui(form).ComboBox1->setEditText(name);
     form.chargeinfos();
     form.BitBtn1Click();
     form.commenceClick();
@@ -49,7 +51,7 @@ void startRound(TForm1 &form, const QString &name, int level)
 
 void clickInstruction(TForm1 &form)
 {
-    QTest::mouseClick(form.Label1, Qt::LeftButton);
+    QTest::mouseClick(ui(form).Label1, Qt::LeftButton);
 }
 
 } // namespace
@@ -75,7 +77,7 @@ private slots:
         TForm1 form;
         auto *l = new SpeakerLog;
         log.reset(l);
-        form.voice->setSpeaker(std::make_unique<RecordingSpeaker>(l));
+        form.voice()->setSpeaker(std::make_unique<RecordingSpeaker>(l));
         QCOMPARE(l->prepared, speech::preparedTexts());
         QVERIFY(l->said.isEmpty());
     }
@@ -89,7 +91,7 @@ private slots:
         log.reset(listen(form));
         startRound(form, QStringLiteral("Léa"), 1);   // "lire"
         QCOMPARE(log->said, (QList<QStringList>{{reading}}));
-        form.Edit1->setText(QString::number(form.game().nombre));
+        ui(form).Edit1->setText(QString::number(form.game().nombre()));
         log->said.clear();
         form.BitBtn5Click();
         for (int i = 0; i < 5; ++i)
@@ -101,18 +103,18 @@ private slots:
         form.MenuItem6Click();
         log->said.clear();
         startRound(form, QStringLiteral("Tom"), 2);   // "representer"
-        QCOMPARE(form.game().activite, QStringLiteral("representer"));
-        const QString first = speech::numberWord(form.game().nombre);
+        QCOMPARE(form.game().activite(), Activity::Representer);
+        const QString first = speech::numberWord(form.game().nombre());
         QCOMPARE(log->said, (QList<QStringList>{{representing, first}}));
-        form.afficherNombreStandard(form.game().nombre);
+        form.afficherNombreStandard(form.game().nombre());
         form.Image11Click();
         log->said.clear();
         for (int i = 0; i < 5; ++i)
             form.Timer3Timer();
-        QCOMPARE(log->said, (QList<QStringList>{{speech::numberWord(form.game().nombre)}}));
+        QCOMPARE(log->said, (QList<QStringList>{{speech::numberWord(form.game().nombre())}}));
         log->said.clear();
         clickInstruction(form);
-        QCOMPARE(log->said, (QList<QStringList>{{representing, speech::numberWord(form.game().nombre)}}));
+        QCOMPARE(log->said, (QList<QStringList>{{representing, speech::numberWord(form.game().nombre())}}));
     }
 
     // The number judged right is said as the frame turns green, typed or
@@ -122,18 +124,18 @@ private slots:
         TForm1 form;
         log.reset(listen(form));
         startRound(form, QStringLiteral("Léa"), 1);
-        const int n = form.game().nombre;
+        const int n = form.game().nombre();
         log->said.clear();
-        form.Edit1->setText(QString::number(n == 1 ? 2 : 1));   // wrong
+        ui(form).Edit1->setText(QString::number(n == 1 ? 2 : 1));   // wrong
         QVERIFY(log->said.isEmpty());
-        form.Edit1->setText(QString::number(n));
+        ui(form).Edit1->setText(QString::number(n));
         QCOMPARE(log->said, (QList<QStringList>{{speech::numberWord(n)}}));
         form.BitBtn5Click();   // validating it says nothing more
         QCOMPARE(log->said.size(), 1);
 
         form.MenuItem6Click();
         startRound(form, QStringLiteral("Tom"), 2);
-        const int m = form.game().nombre;
+        const int m = form.game().nombre();
         log->said.clear();
         form.afficherNombreStandard(m == 1 ? 2 : 1);
         form.Image11Click();   // wrong placement
@@ -154,7 +156,7 @@ private slots:
         form.Button7Click();
         form.Button9Click();
         form.Button8Click();
-        const QString number = speech::numberWord(form.game().nombre);
+        const QString number = speech::numberWord(form.game().nombre());
         QCOMPARE(log->said, (QList<QStringList>{{reading}, {reading}, {representing, number}}));
     }
 
@@ -168,7 +170,7 @@ private slots:
         log->said.clear();
         for (int i = 0; i < ticksPerRound; ++i)
             form.Timer2Timer();
-        QVERIFY(!form.Fini->isHidden());
+        QVERIFY(!ui(form).Fini->isHidden());
         QCOMPARE(log->said,
                  (QList<QStringList>{{QStringLiteral("Pas assez de points. Tu restes au niveau 3.")}}));
     }
@@ -183,19 +185,19 @@ private slots:
         {
             TForm1 form;
             log.reset(listen(form));
-            const QList<QAction *> entries = form.MenuItem3->actions();
-            const qsizetype son = entries.indexOf(form.MenuItem16);
-            QCOMPARE(form.MenuItem16->text(), QStringLiteral("Son"));
-            QVERIFY(son >= 0 && son < entries.indexOf(form.MenuItem4));
-            QVERIFY(form.MenuItem16->isCheckable());
-            form.voice->rememberIn(new QSettings(file, QSettings::IniFormat));
-            QVERIFY(form.MenuItem16->isChecked());   // on by default
+            const QList<QAction *> entries = ui(form).MenuItem3->actions();
+            const qsizetype son = entries.indexOf(ui(form).MenuItem16);
+            QCOMPARE(ui(form).MenuItem16->text(), QStringLiteral("Son"));
+            QVERIFY(son >= 0 && son < entries.indexOf(ui(form).MenuItem4));
+            QVERIFY(ui(form).MenuItem16->isCheckable());
+            form.voice()->rememberIn(new QSettings(file, QSettings::IniFormat));
+            QVERIFY(ui(form).MenuItem16->isChecked());   // on by default
 
-            form.MenuItem16->trigger();
-            QVERIFY(!form.voice->isOn());
+            ui(form).MenuItem16->trigger();
+            QVERIFY(!form.voice()->isOn());
             QCOMPARE(log->stops, 1);
             startRound(form, QStringLiteral("Léa"), 1);
-            form.Edit1->setText(QString::number(form.game().nombre));
+            ui(form).Edit1->setText(QString::number(form.game().nombre()));
             clickInstruction(form);
             form.Button11Click();
             form.Button8Click();
@@ -203,13 +205,13 @@ private slots:
         }
         {
             TForm1 form;
-            form.voice->rememberIn(new QSettings(file, QSettings::IniFormat));
-            QVERIFY(!form.MenuItem16->isChecked());
-            form.MenuItem16->trigger();
+            form.voice()->rememberIn(new QSettings(file, QSettings::IniFormat));
+            QVERIFY(!ui(form).MenuItem16->isChecked());
+            ui(form).MenuItem16->trigger();
         }
         TForm1 form;
-        form.voice->rememberIn(new QSettings(file, QSettings::IniFormat));
-        QVERIFY(form.MenuItem16->isChecked());
+        form.voice()->rememberIn(new QSettings(file, QSettings::IniFormat));
+        QVERIFY(ui(form).MenuItem16->isChecked());
     }
 
     // The voice module is loaded off the window's thread at the first word:
@@ -231,7 +233,7 @@ private slots:
         auto speaker = std::make_unique<voice::ModuleSpeaker>(path);
         voice::ModuleSpeaker *module = speaker.get();
         QSignalSpy done(module, &voice::ModuleSpeaker::loadingDone);
-        form.voice->setSpeaker(std::move(speaker));
+        form.voice()->setSpeaker(std::move(speaker));
         QVERIFY(!module->loaded());
         form.Button11Click();
         form.Button8Click();   // says something: the module is wanted now
@@ -242,14 +244,47 @@ private slots:
         QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
     }
 
+    // Until the module is loaded, the speaker keeps the texts to prepare and
+    // only the last utterance asked for (a stop forgets it): the child never
+    // hears a queue of stale phrases once the voice arrives.
+    void theModuleSpeakerKeepsOnlyTheLastUtteranceUntilLoaded_data()
+    {
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("two utterances") << false;
+        QTest::newRow("two utterances, then stop") << true;
+    }
+    void theModuleSpeakerKeepsOnlyTheLastUtteranceUntilLoaded()
+    {
+        QFETCH(bool, stopped);
+        QLibrary recording(QStringLiteral(CALIMBRA_RECORDING_MODULE));
+        const auto logOf = reinterpret_cast<SpeakerLog *(*)()>(recording.resolve("calimbra_test_speaker_log"));
+        QVERIFY2(logOf, qPrintable(recording.errorString()));
+        SpeakerLog *log = logOf();
+        *log = {};
+
+        voice::ModuleSpeaker module(QStringLiteral(CALIMBRA_RECORDING_MODULE));
+        QSignalSpy done(&module, &voice::ModuleSpeaker::loadingDone);
+        module.prepare({QStringLiteral("un")});
+        module.say({QStringLiteral("Place les boules.")});   // the loading starts
+        module.prepare({QStringLiteral("deux")});
+        module.say({QStringLiteral("Indique le nombre."), QStringLiteral("sept")});
+        if (stopped)
+            module.stop();
+        QVERIFY(done.wait(20000));
+        QVERIFY(module.loaded());
+        const QList<QStringList> last{{QStringLiteral("Indique le nombre."), QStringLiteral("sept")}};
+        QCOMPARE(log->said, stopped ? QList<QStringList>() : last);
+        QCOMPARE(log->prepared, (QStringList{QStringLiteral("un"), QStringLiteral("deux")}));
+    }
+
     // Without a speaker the window is silent and works as before.
     void noSpeakerIsSilence()
     {
         TForm1 form;
         startRound(form, QStringLiteral("Léa"), 2);
-        form.afficherNombreStandard(form.game().nombre);
+        form.afficherNombreStandard(form.game().nombre());
         form.Image11Click();
-        QCOMPARE(form.game().points, 1);
+        QCOMPARE(form.game().points(), 1);
         QVERIFY(dialogs.errors.isEmpty());
     }
 };
