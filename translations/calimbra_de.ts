@@ -692,11 +692,15 @@ Optionen:
         <source>Calimbra, le boulier pour apprendre à lire et à construire les nombres jusqu&apos;à 10, par l&apos;équipe Calimbra (2026).
 <byte value="xd"/>Contact : calimbra@example.org
 <byte value="xd"/>Version %1
-<byte value="xd"/>Au clavier, pour représenter un nombre : flèche gauche, flèche haut ou + ajoute une boule ; flèche droite, flèche bas ou − en retire une ; Entrée vérifie, comme le pouce.</source>
+<byte value="xd"/>Au clavier, pour représenter un nombre : flèche gauche, flèche haut ou + ajoute une boule ; flèche droite, flèche bas ou − en retire une ; Entrée vérifie, comme le pouce.
+<byte value="xd"/>Pour compter les boules, avec un lecteur d&apos;écran : Tab depuis la réponse va sur la première boule, les flèches passent d&apos;une boule à l&apos;autre, Échap revient à la réponse.
+<byte value="xd"/>Menus : Alt+F pour Fichier, Alt+I pour Information, F10.</source>
         <translation>Calimbra, der Rechenrahmen zum Lesen und Legen der Zahlen bis 10, vom Calimbra-Team (2026).
 <byte value="xd"/>Kontakt: calimbra@example.org
 <byte value="xd"/>Version %1
-<byte value="xd"/>Mit der Tastatur eine Zahl legen: Pfeil nach links, Pfeil nach oben oder + schiebt eine Kugel dazu; Pfeil nach rechts, Pfeil nach unten oder − nimmt eine weg; die Eingabetaste prüft, wie der Daumen.</translation>
+<byte value="xd"/>Mit der Tastatur eine Zahl legen: Pfeil nach links, Pfeil nach oben oder + schiebt eine Kugel dazu; Pfeil nach rechts, Pfeil nach unten oder − nimmt eine weg; die Eingabetaste prüft, wie der Daumen.
+<byte value="xd"/>Kugeln zählen mit einem Bildschirmleser: Tab von der Antwort aus führt zur ersten Kugel, die Pfeiltasten gehen von Kugel zu Kugel, Escape führt zur Antwort zurück.
+<byte value="xd"/>Menüs: Alt+D für Datei, Alt+I für Information, F10.</translation>
     </message>
 </context>
 <context>

@@ -692,11 +692,15 @@ Options:
         <source>Calimbra, le boulier pour apprendre à lire et à construire les nombres jusqu&apos;à 10, par l&apos;équipe Calimbra (2026).
 <byte value="xd"/>Contact : calimbra@example.org
 <byte value="xd"/>Version %1
-<byte value="xd"/>Au clavier, pour représenter un nombre : flèche gauche, flèche haut ou + ajoute une boule ; flèche droite, flèche bas ou − en retire une ; Entrée vérifie, comme le pouce.</source>
+<byte value="xd"/>Au clavier, pour représenter un nombre : flèche gauche, flèche haut ou + ajoute une boule ; flèche droite, flèche bas ou − en retire une ; Entrée vérifie, comme le pouce.
+<byte value="xd"/>Pour compter les boules, avec un lecteur d&apos;écran : Tab depuis la réponse va sur la première boule, les flèches passent d&apos;une boule à l&apos;autre, Échap revient à la réponse.
+<byte value="xd"/>Menus : Alt+F pour Fichier, Alt+I pour Information, F10.</source>
         <translation>Calimbra, the abacus for learning to read and build the numbers up to 10, by the Calimbra team (2026).
 <byte value="xd"/>Contact: calimbra@example.org
 <byte value="xd"/>Version %1
-<byte value="xd"/>With the keyboard, to build a number: left arrow, up arrow or + adds a ball; right arrow, down arrow or − takes one away; Enter checks, like the thumb.</translation>
+<byte value="xd"/>With the keyboard, to build a number: left arrow, up arrow or + adds a ball; right arrow, down arrow or − takes one away; Enter checks, like the thumb.
+<byte value="xd"/>To count the balls with a screen reader: Tab from the answer goes to the first ball, the arrow keys move from ball to ball, Escape goes back to the answer.
+<byte value="xd"/>Menus: Alt+F for File, Alt+I for Information, F10.</translation>
     </message>
 </context>
 <context>

@@ -692,11 +692,15 @@ Opciones:
         <source>Calimbra, le boulier pour apprendre à lire et à construire les nombres jusqu&apos;à 10, par l&apos;équipe Calimbra (2026).
 <byte value="xd"/>Contact : calimbra@example.org
 <byte value="xd"/>Version %1
-<byte value="xd"/>Au clavier, pour représenter un nombre : flèche gauche, flèche haut ou + ajoute une boule ; flèche droite, flèche bas ou − en retire une ; Entrée vérifie, comme le pouce.</source>
+<byte value="xd"/>Au clavier, pour représenter un nombre : flèche gauche, flèche haut ou + ajoute une boule ; flèche droite, flèche bas ou − en retire une ; Entrée vérifie, comme le pouce.
+<byte value="xd"/>Pour compter les boules, avec un lecteur d&apos;écran : Tab depuis la réponse va sur la première boule, les flèches passent d&apos;une boule à l&apos;autre, Échap revient à la réponse.
+<byte value="xd"/>Menus : Alt+F pour Fichier, Alt+I pour Information, F10.</source>
         <translation>Calimbra, el ábaco para aprender a leer y a formar los números hasta el 10, por el equipo Calimbra (2026).
 <byte value="xd"/>Contacto: calimbra@example.org
 <byte value="xd"/>Versión %1
-<byte value="xd"/>Con el teclado, para formar un número: flecha izquierda, flecha arriba o + añade una bola; flecha derecha, flecha abajo o − quita una; Intro revisa, como el pulgar.</translation>
+<byte value="xd"/>Con el teclado, para formar un número: flecha izquierda, flecha arriba o + añade una bola; flecha derecha, flecha abajo o − quita una; Intro revisa, como el pulgar.
+<byte value="xd"/>Para contar las bolas con un lector de pantalla: Tab desde la respuesta va a la primera bola, las flechas pasan de una bola a otra, Esc vuelve a la respuesta.
+<byte value="xd"/>Menús: Alt+A para Archivo, Alt+I para Información, F10.</translation>
     </message>
 </context>
 <context>

@@ -692,11 +692,15 @@ Opzioni:
         <source>Calimbra, le boulier pour apprendre à lire et à construire les nombres jusqu&apos;à 10, par l&apos;équipe Calimbra (2026).
 <byte value="xd"/>Contact : calimbra@example.org
 <byte value="xd"/>Version %1
-<byte value="xd"/>Au clavier, pour représenter un nombre : flèche gauche, flèche haut ou + ajoute une boule ; flèche droite, flèche bas ou − en retire une ; Entrée vérifie, comme le pouce.</source>
+<byte value="xd"/>Au clavier, pour représenter un nombre : flèche gauche, flèche haut ou + ajoute une boule ; flèche droite, flèche bas ou − en retire une ; Entrée vérifie, comme le pouce.
+<byte value="xd"/>Pour compter les boules, avec un lecteur d&apos;écran : Tab depuis la réponse va sur la première boule, les flèches passent d&apos;une boule à l&apos;autre, Échap revient à la réponse.
+<byte value="xd"/>Menus : Alt+F pour Fichier, Alt+I pour Information, F10.</source>
         <translation>Calimbra, l'abaco per imparare a leggere e a formare i numeri fino a 10, dal gruppo Calimbra (2026).
 <byte value="xd"/>Contatto: calimbra@example.org
 <byte value="xd"/>Versione %1
-<byte value="xd"/>Con la tastiera, per formare un numero: freccia sinistra, freccia su o + aggiunge una pallina; freccia destra, freccia giù o − ne toglie una; Invio verifica, come il pollice.</translation>
+<byte value="xd"/>Con la tastiera, per formare un numero: freccia sinistra, freccia su o + aggiunge una pallina; freccia destra, freccia giù o − ne toglie una; Invio verifica, come il pollice.
+<byte value="xd"/>Per contare le palline con un lettore di schermo: Tab dalla risposta va alla prima pallina, le frecce passano da una pallina all'altra, Esc torna alla risposta.
+<byte value="xd"/>Menu: Alt+F per File, Alt+I per Informazioni, F10.</translation>
     </message>
 </context>
 <context>
