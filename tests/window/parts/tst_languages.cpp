@@ -325,13 +325,17 @@ void TestLanguages::theFollowUpWindowIsShownInTheLanguage_data()
     QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("level");
-    QTest::addRow("fr, follow-up") << Language::French << QStringLiteral("Suivi des élèves") << QStringLiteral("Niveau");
-    QTest::addRow("en, follow-up") << Language::English << QStringLiteral("Pupils' progress") << QStringLiteral("Level");
+    QTest::addColumn<QString>("dateFormat");   // the day of the last round, as the language writes it
+    QTest::addRow("fr, follow-up") << Language::French << QStringLiteral("Suivi des élèves") << QStringLiteral("Niveau")
+                                   << QStringLiteral("dd/MM/yyyy");
+    QTest::addRow("en, follow-up") << Language::English << QStringLiteral("Pupils' progress") << QStringLiteral("Level")
+                                   << QStringLiteral("M/d/yyyy");
     QTest::addRow("es, follow-up") << Language::Spanish << QStringLiteral("Seguimiento de los alumnos")
-                                   << QStringLiteral("Nivel");
-    QTest::addRow("de, follow-up") << Language::German << QStringLiteral("Lernstand der Klasse") << QStringLiteral("Stufe");
+                                   << QStringLiteral("Nivel") << QStringLiteral("d/M/yyyy");
+    QTest::addRow("de, follow-up") << Language::German << QStringLiteral("Lernstand der Klasse") << QStringLiteral("Stufe")
+                                   << QStringLiteral("dd.MM.yyyy");
     QTest::addRow("it, follow-up") << Language::Italian << QStringLiteral("Progressi degli alunni")
-                                   << QStringLiteral("Livello");
+                                   << QStringLiteral("Livello") << QStringLiteral("dd/MM/yyyy");
 }
 
 void TestLanguages::theFollowUpWindowIsShownInTheLanguage()
@@ -339,6 +343,7 @@ void TestLanguages::theFollowUpWindowIsShownInTheLanguage()
     QFETCH(Language, language);
     QFETCH(QString, title);
     QFETCH(QString, level);
+    QFETCH(QString, dateFormat);
     show(language);
     TForm1 form;
     roundsteps::choose(form, QStringLiteral("Zoé"));
@@ -352,7 +357,12 @@ void TestLanguages::theFollowUpWindowIsShownInTheLanguage()
     auto *table = window->findChild<QTableView *>();
     QVERIFY(table);
     QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), level);
-    QCOMPARE(table->model()->data(table->model()->index(0, 0)).toString(), QStringLiteral("Zoé"));
+    // The French file is read whatever the language: its round, its points, its day.
+    const QAbstractItemModel *model = table->model();
+    QCOMPARE(model->data(model->index(0, 0)).toString(), QStringLiteral("Zoé"));
+    QCOMPARE(model->data(model->index(0, 2)).toString(), QStringLiteral("1"));
+    QCOMPARE(model->data(model->index(0, 4)).toString(), QStringLiteral("12"));
+    QCOMPARE(model->data(model->index(0, 3)).toString(), QDate::currentDate().toString(dateFormat));
     QCoreApplication::processEvents();
     keepPicture(window.get());
 }
