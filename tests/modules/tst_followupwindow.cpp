@@ -583,7 +583,7 @@ private Q_SLOTS:
         window.selectPlayer(2);
         QCOMPARE(window.chart()->title(), u"Zoé — 2 parties"_qs);
         QCOMPARE(window.activityTable()->rowCount(), 1);   // level 2 only: "Représenter"
-        QCOMPARE(window.activityTable()->item(0, 0)->text(), u"Représenter"_qs);
+        QCOMPARE(window.activityTable()->item(0, 0)->text(), u"Représenter\nbutée à gauche"_qs);
         window.selectPlayer(1);
         QVERIFY(window.noRoundText()->text().endsWith(
             u"\nHugo n'a pas joué de partie sur cette période (du 15/12/2026 au 16/12/2026)."_qs));

@@ -803,23 +803,25 @@ void FollowUpWindow::build()
     m_levelText = new QLabel;
     m_levelText->setObjectName(QStringLiteral("levelText"));
     m_levelText->setWordWrap(true);
-    m_activities = new QTableWidget(0, 5);
+    // One row per activity and abacus kind, the kind under the activity's
+    // name: narrow enough to leave the chart its width.
+    m_activities = new QTableWidget(0, 4);
     m_activities->setObjectName(QStringLiteral("activityTable"));
     m_activities->setAccessibleName(QStringLiteral("Résultats par activité"));
-    m_activities->setHorizontalHeaderLabels({QStringLiteral("Activité"), QStringLiteral("Boulier"),
-                                             QStringLiteral("Parties"), QStringLiteral("Réussies"),
-                                             QStringLiteral("Points")});
-    m_activities->horizontalHeaderItem(4)->setToolTip(QStringLiteral("Points en moyenne par partie"));
+    m_activities->setHorizontalHeaderLabels({QStringLiteral("Activité, boulier"), QStringLiteral("Parties"),
+                                             QStringLiteral("Réussies"), QStringLiteral("Points")});
+    m_activities->horizontalHeaderItem(3)->setToolTip(QStringLiteral("Points en moyenne par partie"));
     m_activities->verticalHeader()->hide();
     m_activities->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_activities->setSelectionMode(QAbstractItemView::NoSelection);
-    // The words take what they need, the figures share the rest: no column
-    // is ever cut or scrolled out of sight.
+    // The words take what is left once the figures have their room: no
+    // column is ever cut or scrolled out of sight.
     m_activities->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_activities->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_activities->horizontalHeader()->setMinimumSectionSize(20);
     m_activities->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_activities->verticalHeader()->setDefaultSectionSize(m_activities->fontMetrics().height() + 6);
+    m_activities->setWordWrap(true);
+    m_activities->verticalHeader()->setDefaultSectionSize(2 * m_activities->fontMetrics().height() + 6);
     m_comment = new QPlainTextEdit;
     m_comment->setObjectName(QStringLiteral("commentEdit"));
     m_comment->setAccessibleName(QStringLiteral("Commentaire de l'enseignant pour les parents"));
@@ -853,8 +855,8 @@ void FollowUpWindow::build()
     sideLayout->addWidget(commentTitle);
     sideLayout->addWidget(m_comment, 1);
     sideLayout->addLayout(childButtons);
-    side->setMinimumWidth(360);
-    side->setMaximumWidth(420);
+    side->setMinimumWidth(270);
+    side->setMaximumWidth(340);
 
     auto *lower = new QSplitter(Qt::Horizontal);
     lower->addWidget(m_chartArea);
@@ -1146,11 +1148,11 @@ void FollowUpWindow::showChild(int row)
     m_activities->setRowCount(int(results.size()));
     for (int i = 0; i < results.size(); ++i) {
         const ActivityResult &a = results[i];
-        const QStringList cells{activityLabel(a.activity), kindText(a.kind), french(a.rounds), french(a.passed),
-                                activityCellText(a)};
+        const QStringList cells{activityLabel(a.activity) + u'\n' + kindText(a.kind), french(a.rounds),
+                                french(a.passed), activityCellText(a)};
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
-            item->setTextAlignment(c < 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            item->setTextAlignment(c < 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
             m_activities->setItem(i, c, item);
         }
     }
