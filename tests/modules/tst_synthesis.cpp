@@ -144,35 +144,54 @@ private slots:
         QVERIFY(pulse.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime.filePath(QStringLiteral("pulse/native"))), 10000);
 
+        struct Played
+        {
+            qsizetype bytes;
+            qint64 atMs;
+        };
         std::mutex lock;
-        QList<qsizetype> played;
+        QList<Played> played;
+        QElapsedTimer clock;
+        clock.start();
         std::atomic_bool prepared = false;
-        const auto playedCount = [&] {
+        const auto playedCopy = [&] {
             std::lock_guard g(lock);
-            return played.size();
+            return played;
         };
         AudioSpeaker speaker;
         speaker.setFirstSampleHook([&](qsizetype bytes) {
             std::lock_guard g(lock);
-            played << bytes;
+            played << Played{bytes, clock.elapsed()};
         });
         speaker.setPreparedHook([&] { prepared = true; });
         speaker.prepare({QStringLiteral("sept")});
         QTRY_VERIFY_WITH_TIMEOUT(prepared, 10000);
         speaker.say({QStringLiteral("sept")});
-        QTRY_COMPARE_WITH_TIMEOUT(playedCount(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(playedCopy().size(), 1, 10000);
 
         Synthesiser reference;
         const qsizetype six = reference.synthesise(QStringLiteral("six")).size();
-        speaker.say({speech::spokenText(speech::preparedTexts().first())});
+        const QString instruction = speech::spokenText(speech::preparedTexts().first());
+        const qsizetype instructionBytes = reference.synthesise(instruction).size();
+        // "six", not the instruction said just before it (twelve times as
+        // long). eSpeak's "six" differs by a tenth or so with the text it
+        // synthesised before.
+        const auto isSix = [six](const Played &p) { return std::abs(p.bytes - six) < six / 3; };
+        speaker.say({instruction});
         speaker.say({QStringLiteral("six")});
-        QTRY_COMPARE_WITH_TIMEOUT(playedCount(), 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(playedCopy().size() >= 2 && isSix(playedCopy().last()), 10000);
         QTest::qWait(500);
-        std::lock_guard g(lock);
-        QCOMPARE(played.size(), 2);
-        // "six" (its length varies by a few samples from one synthesis to
-        // the next), not the instruction of some seconds said before it.
-        QVERIFY2(std::abs(played.at(1) - six) < six / 10, qPrintable(QString::number(played.at(1))));
+        const QList<Played> heard = playedCopy();
+        QVERIFY2(isSix(heard.last()), qPrintable(QString::number(heard.last().bytes)));
+        // On a loaded machine the instruction may start before "six" is
+        // asked for; then "six" cuts it short, long before its end.
+        QVERIFY2(heard.size() == 2 || heard.size() == 3, qPrintable(QString::number(heard.size())));
+        if (heard.size() == 3) {
+            QVERIFY(std::abs(heard.at(1).bytes - instructionBytes) < instructionBytes / 3);
+            const qint64 instructionMs = instructionBytes * 1000 / (2 * reference.sampleRate());
+            QVERIFY2(heard.at(2).atMs - heard.at(1).atMs < instructionMs / 2,
+                     "the instruction was played to its end before \"six\"");
+        }
     }
 };
 

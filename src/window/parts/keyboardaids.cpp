@@ -316,6 +316,22 @@ void AbacusExplorer::goTo(QWidget *piece)
         piece->setFocus(Qt::TabFocusReason);
 }
 
+// The window's own Tab order goes on after the answer field, the pieces
+// left out: Tab never turns round inside the abacus, so the controls after
+// it ("Sortie", the abacus kinds) stay within reach.
+void AbacusExplorer::leaveForward()
+{
+    const QList<QWidget *> along = pieces();
+    for (QWidget *w = m_widgets.answerField->nextInFocusChain(); w && w != m_widgets.answerField;
+         w = w->nextInFocusChain()) {
+        if (along.contains(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled())
+            continue;
+        w->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    m_widgets.answerField->setFocus(Qt::TabFocusReason);
+}
+
 bool AbacusExplorer::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress || !exploring())
@@ -344,8 +360,10 @@ bool AbacusExplorer::eventFilter(QObject *watched, QEvent *event)
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
         const bool back = key->key() == Qt::Key_Backtab || key->modifiers() & Qt::ShiftModifier;
         const qsizetype next = here + (back ? -1 : 1);
-        if (next < 0 || next >= shown.size())
-            m_widgets.answerField->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        if (next < 0)
+            m_widgets.answerField->setFocus(Qt::BacktabFocusReason);
+        else if (next >= shown.size())
+            leaveForward();
         else
             goTo(shown[next]);
         return true;

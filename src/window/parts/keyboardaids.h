@@ -127,8 +127,9 @@ namespace calimbra {
 // exercise is on screen, Tab in the answer field goes to the first piece
 // shown along the rod (the five-ball piece, or ball 1). On a piece, → ↓ and
 // Tab go to the next piece, ← ↑ and Shift+Tab to the one before, Home and End
-// to the ends; Tab past the last piece, Shift+Tab before the first and
-// Escape go back to the answer field, and Enter goes back to it and presses
+// to the ends; Tab past the last piece goes on to the control after the
+// answer field, Shift+Tab before the first piece and Escape go back to the
+// answer field, and Enter goes back to it and presses
 // Enter there (a digit typed on a piece goes to the field: see
 // ScreenReaderKeys). Nothing moves: the piece's name says its number and
 // whether it is active, and the child counts.
@@ -157,6 +158,7 @@ protected:
 private:
     void update();
     void goTo(QWidget *piece);
+    void leaveForward();
 
     const Game &m_game;
     const ScreenReaderStatus &m_screenReader;
