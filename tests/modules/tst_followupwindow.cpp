@@ -627,6 +627,18 @@ private Q_SLOTS:
         QCOMPARE(column(window.table(), 2)[2], u"7"_qs);
         QCOMPARE(window.selectedPlayer(), 2);
 
+        // Not while Zoé is loaded in the program that opened the window: her
+        // next round would be saved under her present name.
+        window.setProperty(loadedPlayerProperty, QByteArray("Zoé"));
+        const qsizetype asked = questions.size();
+        window.renameChild();
+        window.archiveChild();
+        QCOMPARE(questions.size(), asked);
+        QCOMPARE(window.status()->text(), u"Zoé est choisi dans la liste des joueurs de cet ordinateur : choisissez "
+                                          "d'abord un autre joueur (ou fermez Calimbra), puis recommencez."_qs);
+        QVERIFY(QFile::exists(dataFolder() + u"Zoé"_qs));
+        window.setProperty(loadedPlayerProperty, QByteArray("Hugo"));
+
         window.renameChild();
         QVERIFY(!QFile::exists(dataFolder() + u"Zoé"_qs));
         QCOMPARE(column(window.table(), 0), (QStringList{u"Adam"_qs, u"Hugo"_qs, u"Zoé-Lou"_qs}));

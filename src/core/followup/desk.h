@@ -24,6 +24,12 @@ inline constexpr std::chrono::milliseconds deskWait{2000};
 // folder, it is never a player.
 inline constexpr char archiveFolderName[] = "Archives";
 
+// The follow-up window's property that names (as bytes) the player whose
+// file the program that opened it has loaded: that child's next round
+// would be saved under its present name, so the desk never renames nor
+// archives it meanwhile.
+inline constexpr char loadedPlayerProperty[] = "calimbraLoadedPlayer";
+
 // The journal of the desk's actions, in the data folder's save folder.
 inline constexpr char journalName[] = "journal-suivi.txt";
 

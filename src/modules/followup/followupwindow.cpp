@@ -1201,11 +1201,24 @@ void FollowUpWindow::changeLevel()
     refresh();
 }
 
+QString FollowUpWindow::loadedHereRefusal(const PlayerRow &player) const
+{
+    if (player.fileName.isEmpty() || property(loadedPlayerProperty).toByteArray() != player.fileName)
+        return QString();
+    return QStringLiteral("%1 est choisi dans la liste des joueurs de cet ordinateur : choisissez d'abord un autre "
+                          "joueur (ou fermez Calimbra), puis recommencez.")
+        .arg(player.name);
+}
+
 void FollowUpWindow::renameChild()
 {
     if (m_selected < 0 || !m_archive.isEmpty())
         return;
     const PlayerRow player = m_rows[m_selected];
+    if (const QString refusal = loadedHereRefusal(player); !refusal.isEmpty()) {
+        m_status->setText(refusal);
+        return;
+    }
     const std::optional<QString> name = askText(this, QStringLiteral("Renommer"),
                                                 QStringLiteral("Nouveau nom de %1 :").arg(player.name), player.name);
     if (!name || *name == player.name)
@@ -1243,6 +1256,10 @@ void FollowUpWindow::archiveChild()
     if (m_selected < 0 || !m_archive.isEmpty())
         return;
     const PlayerRow player = m_rows[m_selected];
+    if (const QString refusal = loadedHereRefusal(player); !refusal.isEmpty()) {
+        m_status->setText(refusal);
+        return;
+    }
     const QString archive = schoolYearName(today());
     if (!confirm(this, QStringLiteral("Archiver la fiche de %1 dans « %2 » ?\n\n%1 ne sera plus dans la liste des "
                                       "joueurs. Sa fiche reste lisible ici, en choisissant « Archive %2 ».")
@@ -1274,6 +1291,10 @@ void FollowUpWindow::archiveClass()
     int done = 0;
     QStringList refused;
     for (const PlayerRow &player : std::as_const(m_rows)) {
+        if (const QString refusal = loadedHereRefusal(player); !refusal.isEmpty()) {
+            refused << refusal;
+            continue;
+        }
         const DeskResult result = archivePlayer(m_folder, player.fileName, *archive);
         if (result.outcome == DeskOutcome::Done)
             ++done;

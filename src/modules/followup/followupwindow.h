@@ -168,6 +168,9 @@ private:
     void saveComment();
     QString commentOf(const QByteArray &fileName) const;
     QByteArray readingFolder() const;
+    // Why the child may not be renamed nor archived from here: its file is
+    // loaded in the program that opened the window ("" when it is not).
+    QString loadedHereRefusal(const PlayerRow &player) const;
 
     QByteArray m_folder;          // the data folder
     QString m_archive;            // "" for the class, else the archive shown
