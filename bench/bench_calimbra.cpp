@@ -19,9 +19,11 @@
 //                           PulseAudio server with a null sink)
 //   bench_calimbra paint    a click on a ball with its repaint, painted and
 //                           flushed to the X server and the server synced:
-//                           what the child waits for. Run on a real X server
-//                           (Xvfb); at QT_SCALE_FACTOR=2 the figure is
-//                           click_paint_2x_us.
+//                           what the child waits for, against the same click
+//                           on a bare window's picture. Run on a real X
+//                           server (Xvfb); at QT_SCALE_FACTOR=2 the figure is
+//                           click_paint_2x_us; "paint slow" names the figures
+//                           of a run held to a CPU quota slow_click_paint_*.
 //   bench_calimbra followup the follow-up window: a class of 30 players of
 //                           1,000 rounds each read and its table shown; one
 //                           child of 100,000 rounds read and its chart's
@@ -61,6 +63,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTableView>
 #include <QTimer>
@@ -70,6 +73,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <numeric>
 #include <vector>
 
 #include <fcntl.h>
@@ -86,6 +90,11 @@ double median(std::vector<double> v)
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double mean(const std::vector<double> &v)
+{
+    return std::accumulate(v.begin(), v.end(), 0.0) / double(v.size());
 }
 
 template <typename F>
@@ -419,11 +428,72 @@ protected:
     }
 };
 
-// Median microseconds from sending a ball's press and release to the end of
+// The click baseline: a bare window of the program's size holding one
+// picture of a ball's size and place, which a press turns from one colour to
+// the other (two pixmaps drawn in advance): the least a click that changes a
+// picture on the screen costs the toolkit.
+class BareBall : public QWidget
+{
+public:
+    explicit BareBall(QWidget *parent) : QWidget(parent)
+    {
+        for (const QColor colour : {QColor(0x20, 0x40, 0xE0), QColor(0xE0, 0x20, 0x20)}) {
+            QPixmap pixmap(50, 50);
+            pixmap.fill(Qt::transparent);
+            QPainter p(&pixmap);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setBrush(colour);
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(1, 1, 48, 48);
+            m_faces.push_back(pixmap);
+        }
+    }
+    bool red() const { return m_red; }
+
+protected:
+    void mousePressEvent(QMouseEvent *) override
+    {
+        m_red = !m_red;
+        update();
+    }
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawPixmap(0, 0, m_faces[m_red ? 1 : 0]); }
+
+private:
+    std::vector<QPixmap> m_faces;
+    bool m_red = false;
+};
+
+// Microseconds from sending a press and release to `target` to the end of
 // the repaint they cause: the window's update request handled (the changed
 // controls painted into the backing store and flushed to the X server) and a
 // round trip to the server, which has then drawn the frame.
-void benchPaint()
+double clickPaintMicroseconds(QWidget *window, QWidget *target)
+{
+    const QPointF local(target->width() / 2.0, target->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, local, target->mapTo(window, local), target->mapToGlobal(local),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, target->mapTo(window, local),
+                        target->mapToGlobal(local), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    return 1000.0 * elapsedMs([&] {
+        QCoreApplication::sendEvent(target, &press);
+        QCoreApplication::sendEvent(target, &release);
+        QCoreApplication::sendPostedEvents();
+        QGuiApplication::sync();
+    });
+}
+
+// A click on a ball in "representer" with its repaint, against the same
+// click on the bare window's picture: blocks of clicks on each in turn, the
+// order alternating, one ratio of medians per pair of blocks. Prints
+// click_paint_us (or click_paint_2x_us at scale 2) and click_paint_ratio.
+// With `slow` (the program held to a CPU quota by bench/run) the figures are
+// means: the kernel's bandwidth control lets a short click run at full speed
+// until the quota of the period is spent, then holds the next one back, so
+// the median is that of an unhindered click and the mean is what a quarter
+// of the processor gives a click on the whole: slow_click_paint_ms (mean),
+// slow_click_paint_ratio (of means), slow_click_paint_median_ms and
+// slow_click_paint_p90_ms.
+void benchPaint(bool slow)
 {
     DialogRecorder dialogs;
     TForm1 form;
@@ -433,6 +503,15 @@ void benchPaint()
     form.BitBtn1Click();
     form.commenceClick();
     ui(form).Timer2->stop();
+
+    // Beside the program's window, out of the way of its balls.
+    QWidget bare;
+    bare.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    bare.setFixedSize(999, 620);
+    auto *bareBall = new BareBall(&bare);
+    bareBall->setGeometry(187, 275, 50, 50);
+    bare.move(1000, 0);
+    bare.show();
     for (int i = 0; i < 20; ++i) {
         settle();
         QGuiApplication::sync();
@@ -444,30 +523,66 @@ void benchPaint()
     PaintCounter counter;
     for (int i = 1; i <= 10; ++i)
         ui(form).ball(i)->installEventFilter(&counter);
-    std::vector<double> times;
-    for (int i = 0; i < 1000; ++i) {
-        TImage *ball = ui(form).ball(1 + i % 10);
-        counter.paints = 0;
-        const QString mark = ball->hint();
-        BallClick click(form, ball);
-        times.push_back(1000.0 * elapsedMs([&] {
-            QCoreApplication::sendEvent(ball, &click.press);
-            QCoreApplication::sendEvent(ball, &click.release);
-            QCoreApplication::sendPostedEvents();
-            QGuiApplication::sync();
-        }));
-        if (counter.paints == 0) {
-            std::fprintf(stderr, "a click on ball %d was not repainted in time\n", 1 + i % 10);
-            std::exit(1);
+    bareBall->installEventFilter(&counter);
+
+    const int pairs = 10, block = slow ? 50 : 100;
+    std::vector<double> program, baseline, ratios;
+    int clicks = 0;
+    const auto programBlock = [&] {
+        std::vector<double> times;
+        for (int k = 0; k < block; ++k, ++clicks) {
+            TImage *ball = ui(form).ball(1 + clicks % 10);
+            counter.paints = 0;
+            const QString mark = ball->hint();
+            times.push_back(clickPaintMicroseconds(&form, ball));
+            if (counter.paints == 0 || ball->hint() == mark) {
+                std::fprintf(stderr, "a click on ball %d was not shown\n", 1 + clicks % 10);
+                std::exit(1);
+            }
+            settle();
         }
-        if (ball->hint() == mark) {
-            std::fprintf(stderr, "a click on ball %d moved nothing\n", 1 + i % 10);
-            std::exit(1);
+        program.insert(program.end(), times.begin(), times.end());
+        return slow ? mean(times) : median(times);
+    };
+    const auto baselineBlock = [&] {
+        std::vector<double> times;
+        for (int k = 0; k < block; ++k) {
+            counter.paints = 0;
+            const bool red = bareBall->red();
+            times.push_back(clickPaintMicroseconds(&bare, bareBall));
+            if (counter.paints == 0 || bareBall->red() == red) {
+                std::fprintf(stderr, "a click on the bare window was not shown\n");
+                std::exit(1);
+            }
+            settle();
         }
-        settle();
+        baseline.insert(baseline.end(), times.begin(), times.end());
+        return slow ? mean(times) : median(times);
+    };
+    for (int i = 0; i < pairs; ++i) {
+        double p, b;
+        if (i % 2 == 0) {
+            p = programBlock();
+            b = baselineBlock();
+        } else {
+            b = baselineBlock();
+            p = programBlock();
+        }
+        ratios.push_back(p / b);
     }
-    const bool doubled = form.devicePixelRatioF() > 1.5;
-    figure(doubled ? "click_paint_2x_us" : "click_paint_us", median(times), 1);
+    const auto [lo, hi] = std::minmax_element(ratios.begin(), ratios.end());
+    const char *prefix = slow ? "slow_click_paint" : form.devicePixelRatioF() > 1.5 ? "click_paint_2x" : "click_paint";
+    std::printf("BENCH %s_ratio %.2f min %.2f max %.2f\n", prefix, median(ratios), *lo, *hi);
+    if (slow) {
+        std::sort(program.begin(), program.end());
+        figure("slow_click_paint_ms", mean(program) / 1000, 2);
+        figure("slow_click_paint_median_ms", median(program) / 1000, 2);
+        figure("slow_click_paint_p90_ms", program[program.size() * 9 / 10] / 1000, 2);
+        figure("slow_click_paint_bare_ms", mean(baseline) / 1000, 2);
+    } else {
+        figure((QByteArray(prefix) + "_us").constData(), median(program), 1);
+        figure((QByteArray(prefix) + "_bare_us").constData(), median(baseline), 1);
+    }
 }
 
 // ---- clock ----
@@ -698,7 +813,7 @@ int main(int argc, char *argv[])
     else if (mode == "voice")
         benchVoice();
     else if (mode == "paint")
-        benchPaint();
+        benchPaint(argc > 2 && QByteArray(argv[2]) == "slow");
     else if (mode == "followup")
         benchFollowUp();
     else {

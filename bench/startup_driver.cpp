@@ -2,7 +2,7 @@
 // Start-up time and peak memory of a program against baselines, run in
 // rounds several times.
 //
-//   bench_startup RUNS PROGRAM NAME=BASELINE...
+//   bench_startup [-p PREFIX] RUNS PROGRAM NAME=BASELINE...
 //
 // Each run forks and executes a program with the environment it was given
 // (CALIMBRA_BENCH_FIRST_FRAME must be set, and a display): the time is taken
@@ -13,19 +13,28 @@
 // each baseline once, the program first in even rounds and last in odd ones,
 // so that neither side always meets the caches (or a burst of load) first.
 // A round gives one ratio per baseline; the figure is the median of those
-// ratios, printed with their minimum and maximum:
+// ratios, printed with their minimum and maximum and the 95 % confidence
+// interval of the median (the order statistics that hold the true median
+// with 95 % probability, whatever the ratios' distribution: its width says
+// how far a second run may land):
 //
-//   BENCH NAME_ratio <median> min <min> max <max>      start-up time
-//   BENCH rss_ratio / rss_NAME_ratio ...               peak memory
+//   BENCH NAME_ratio <median> min <min> max <max> ci95 <low>..<high>   start-up time
+//   BENCH NAME_cpu_ratio ...        CPU time to the first frame (user + system)
+//   BENCH rss_ratio / rss_NAME_ratio ...                               peak memory
 //
 // (the first baseline's peak-memory ratio is "rss_ratio"; a baseline named
-// "startup" gives "startup_ratio").
+// "startup" gives "startup_ratio"). The CPU time is the part of the start-up
+// that a busy machine does not stretch: under load, the time to the first
+// frame also counts the waits for a processor. With -p, every name is
+// prefixed with PREFIX ("slow_startup_ratio").
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/resource.h>
@@ -38,6 +47,7 @@ namespace {
 struct Run
 {
     double ms = 0;
+    double cpuMs = 0;
     double maxrssKb = 0;
 };
 
@@ -83,7 +93,8 @@ Run runOnce(const char *program)
         std::exit(1);
     }
     const double frame = std::strtod(text.c_str() + at + std::strlen("first-frame "), nullptr);
-    return {(frame - start) * 1000.0, double(usage.ru_maxrss)};
+    const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+    return {(frame - start) * 1000.0, ms(usage.ru_utime) + ms(usage.ru_stime), double(usage.ru_maxrss)};
 }
 
 double median(std::vector<double> v)
@@ -93,25 +104,52 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-void ratioLine(const std::string &name, const std::vector<double> &ratios)
+// The ranks (from 0) of the sorted sample that bound a 95 % confidence
+// interval of the median: n/2 -+ 1.96 sqrt(n)/2, the normal approximation of
+// the binomial; the whole range for fewer than 6 values.
+std::pair<std::size_t, std::size_t> medianInterval(std::size_t n)
 {
-    const auto [lo, hi] = std::minmax_element(ratios.begin(), ratios.end());
-    std::printf("BENCH %s %.2f min %.2f max %.2f\n", name.c_str(), median(ratios), *lo, *hi);
+    if (n < 6)
+        return {0, n - 1};
+    const double half = 0.98 * std::sqrt(double(n));
+    const auto low = std::size_t(std::max(0.0, std::floor(double(n) / 2 - half)));
+    const auto high = std::min(n - 1, std::size_t(std::ceil(double(n) / 2 + half)));
+    return {low, high};
+}
+
+std::string prefix;
+
+void ratioLine(const std::string &name, std::vector<double> ratios)
+{
+    std::sort(ratios.begin(), ratios.end());
+    const auto [low, high] = medianInterval(ratios.size());
+    std::printf("BENCH %s%s %.2f min %.2f max %.2f ci95 %.2f..%.2f\n", prefix.c_str(), name.c_str(),
+                median(ratios), ratios.front(), ratios.back(), ratios[low], ratios[high]);
+}
+
+void figure(const std::string &name, const char *format, double value)
+{
+    std::printf(("BENCH %s%s " + std::string(format) + "\n").c_str(), prefix.c_str(), name.c_str(), value);
 }
 
 struct Baseline
 {
     std::string name;
     const char *program;
-    std::vector<double> ms, kb, timeRatios, memoryRatios;
+    std::vector<double> ms, kb, timeRatios, cpuRatios, memoryRatios;
 };
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc > 2 && std::strcmp(argv[1], "-p") == 0) {
+        prefix = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s RUNS PROGRAM NAME=BASELINE...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [-p PREFIX] RUNS PROGRAM NAME=BASELINE...\n", argv[0]);
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
@@ -123,13 +161,13 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "a baseline is NAME=PROGRAM: %s\n", argv[i]);
             return 2;
         }
-        baselines.push_back({std::string(argv[i], std::size_t(eq - argv[i])), eq + 1, {}, {}, {}, {}});
+        baselines.push_back({std::string(argv[i], std::size_t(eq - argv[i])), eq + 1, {}, {}, {}, {}, {}});
     }
 
     runOnce(program);
     for (const Baseline &b : baselines)
         runOnce(b.program);
-    std::vector<double> programMs, programKb;
+    std::vector<double> programMs, programCpuMs, programKb;
     for (int i = 0; i < runs; ++i) {
         const bool programFirst = i % 2 == 0;
         Run p;
@@ -141,27 +179,32 @@ int main(int argc, char *argv[])
         if (!programFirst)
             p = runOnce(program);
         programMs.push_back(p.ms);
+        programCpuMs.push_back(p.cpuMs);
         programKb.push_back(p.maxrssKb);
-        std::fprintf(stderr, "  round %2d (%s first): program %7.1f ms %7.0f KB", i + 1,
-                     programFirst ? "program" : "baselines", p.ms, p.maxrssKb);
+        std::fprintf(stderr, "  round %2d (%s first): program %7.1f ms (CPU %6.1f) %6.0f KB", i + 1,
+                     programFirst ? "program" : "baselines", p.ms, p.cpuMs, p.maxrssKb);
         for (std::size_t k = 0; k < baselines.size(); ++k) {
             Baseline &b = baselines[k];
             b.ms.push_back(got[k].ms);
             b.kb.push_back(got[k].maxrssKb);
             b.timeRatios.push_back(p.ms / got[k].ms);
+            b.cpuRatios.push_back(p.cpuMs / got[k].cpuMs);
             b.memoryRatios.push_back(p.maxrssKb / got[k].maxrssKb);
-            std::fprintf(stderr, "   %s %7.1f ms %7.0f KB", b.name.c_str(), got[k].ms, got[k].maxrssKb);
+            std::fprintf(stderr, "   %s %7.1f ms (CPU %6.1f) %6.0f KB", b.name.c_str(), got[k].ms, got[k].cpuMs,
+                         got[k].maxrssKb);
         }
         std::fprintf(stderr, "\n");
     }
-    std::printf("BENCH startup_ms %.1f\n", median(programMs));
-    std::printf("BENCH rss_kb %.0f\n", median(programKb));
+    figure("startup_ms", "%.1f", median(programMs));
+    figure("startup_cpu_ms", "%.1f", median(programCpuMs));
+    figure("rss_kb", "%.0f", median(programKb));
     for (std::size_t k = 0; k < baselines.size(); ++k) {
         const Baseline &b = baselines[k];
-        std::printf("BENCH %s_baseline_ms %.1f\n", b.name.c_str(), median(b.ms));
+        figure(b.name + "_baseline_ms", "%.1f", median(b.ms));
         ratioLine(b.name + "_ratio", b.timeRatios);
+        ratioLine(b.name + "_cpu_ratio", b.cpuRatios);
         const std::string rss = k == 0 ? std::string("rss") : "rss_" + b.name;
-        std::printf("BENCH %s_baseline_kb %.0f\n", rss.c_str(), median(b.kb));
+        figure(rss + "_baseline_kb", "%.0f", median(b.kb));
         ratioLine(rss + "_ratio", b.memoryRatios);
     }
     return 0;

@@ -110,11 +110,13 @@ int main(int argc, char *argv[])
     control<QPushButton>(choice, {720, 480, 150, 40}, QStringLiteral("Quitter"));
 
     calimbra::reportFirstFrameIfAsked(&window);
-    window.show();
+    // Centred before it is shown, as the program places its window: moved
+    // after, the window would be mapped once and then moved.
     if (QScreen *screen = window.screen()) {
         QRect frame = window.frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         window.move(frame.topLeft());
     }
+    window.show();
     return app.exec();
 }

@@ -26,7 +26,7 @@ private slots:
         dialogs.clear();
     }
 
-    void aboutShowsItsLinesTheVersionAndTheKeysOfRepresenter();
+    void aboutShowsItsLinesTheVersionAndTheKeys();
     void informationChangesNothing();
     void ballsTellTheirNumberAndState();
     void verdictFrameTellsItsVerdict();
@@ -36,13 +36,13 @@ private:
     DialogRecorder dialogs;
 };
 
-void TestStartup::aboutShowsItsLinesTheVersionAndTheKeysOfRepresenter()
+void TestStartup::aboutShowsItsLinesTheVersionAndTheKeys()
 {
     TForm1 form;
     form.MenuItem2Click();
     QCOMPARE(dialogs.messages.size(), 1);
     const QStringList lines = dialogs.messages.first().split(QStringLiteral("\n\r"));
-    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.size(), 6);
     QVERIFY(lines[0].contains(QStringLiteral("Calimbra")));
     QVERIFY(lines[0].contains(QStringLiteral("2026")));
     QVERIFY(lines[0].contains(QStringLiteral("par l'équipe Calimbra")));
@@ -52,6 +52,11 @@ void TestStartup::aboutShowsItsLinesTheVersionAndTheKeysOfRepresenter()
     for (const QString &key : {QStringLiteral("flèche gauche"), QStringLiteral("+"), QStringLiteral("−"),
                                QStringLiteral("Entrée")})
         QVERIFY2(lines[3].contains(key), qPrintable(key));
+    // The keys that count the balls with a screen reader, and the menus'.
+    for (const QString &key : {QStringLiteral("Tab"), QStringLiteral("flèches"), QStringLiteral("Échap")})
+        QVERIFY2(lines[4].contains(key), qPrintable(key));
+    for (const QString &key : {QStringLiteral("Alt+F"), QStringLiteral("Alt+I"), QStringLiteral("F10")})
+        QVERIFY2(lines[5].contains(key), qPrintable(key));
 }
 
 void TestStartup::informationChangesNothing()

@@ -301,6 +301,11 @@ void TForm1::buildDesign()
             QFont font(QString::fromLatin1(d.family));
             font.setPixelSize(d.pixels);
             font.setBold(d.bold);
+            // UnBatang is drawn unhinted, the design's draft quality: hinted,
+            // FreeType's auto-hinter first studies this 6 MB Korean font's
+            // glyphs of every script, 2 MB read before the first frame.
+            if (font.family() == QLatin1String(UnBatang))
+                font.setHintingPreference(QFont::PreferNoHinting);
             w->setFont(font);
         }
         if (auto *image = qobject_cast<TImage *>(w)) {

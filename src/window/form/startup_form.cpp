@@ -43,7 +43,11 @@ void TForm1::MenuItem2Click()
                      + QStringLiteral("\n\r"
                                       "Au clavier, pour représenter un nombre : flèche gauche, "
                                       "flèche haut ou + ajoute une boule ; flèche droite, flèche bas "
-                                      "ou − en retire une ; Entrée vérifie, comme le pouce."));
+                                      "ou − en retire une ; Entrée vérifie, comme le pouce.\n\r"
+                                      "Pour compter les boules, avec un lecteur d'écran : Tab depuis "
+                                      "la réponse va sur la première boule, les flèches passent d'une "
+                                      "boule à l'autre, Échap revient à la réponse.\n\r"
+                                      "Menus : Alt+F pour Fichier, Alt+I pour Information, F10."));
 }
 
 // "Quitter" of the menu: the round under way is saved first.

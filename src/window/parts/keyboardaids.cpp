@@ -299,7 +299,9 @@ void AbacusExplorer::update()
     bool hadFocus = false;
     for (QWidget *piece : pieces()) {
         hadFocus = hadFocus || piece->hasFocus();
-        piece->setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+        // Focusable, as a screen reader must see them, but out of the
+        // window's Tab order: only the answer field's Tab leads in.
+        piece->setFocusPolicy(on ? Qt::ClickFocus : Qt::NoFocus);
     }
     // The focus never stays on a piece that is no longer explored.
     if (!on && hadFocus) {
@@ -316,9 +318,8 @@ void AbacusExplorer::goTo(QWidget *piece)
         piece->setFocus(Qt::TabFocusReason);
 }
 
-// The window's own Tab order goes on after the answer field, the pieces
-// left out: Tab never turns round inside the abacus, so the controls after
-// it ("Sortie", the abacus kinds) stay within reach.
+// The window's own Tab order goes on after the answer field: the controls
+// after the abacus ("Sortie", the abacus kinds) stay one Tab away.
 void AbacusExplorer::leaveForward()
 {
     const QList<QWidget *> along = pieces();
@@ -355,17 +356,14 @@ bool AbacusExplorer::eventFilter(QObject *watched, QEvent *event)
     const qsizetype here = shown.indexOf(static_cast<QWidget *>(watched));
     if (here < 0)
         return false;
-    // Tab goes along the rod and back to the answer field after the last
-    // piece; Shift+Tab back, to the field before the first.
+    // The abacus is one stop of the Tab order, as a list is: Tab leaves it
+    // for the control after the answer field, Shift+Tab goes back to the
+    // field; the arrows move inside.
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-        const bool back = key->key() == Qt::Key_Backtab || key->modifiers() & Qt::ShiftModifier;
-        const qsizetype next = here + (back ? -1 : 1);
-        if (next < 0)
+        if (key->key() == Qt::Key_Backtab || key->modifiers() & Qt::ShiftModifier)
             m_widgets.answerField->setFocus(Qt::BacktabFocusReason);
-        else if (next >= shown.size())
-            leaveForward();
         else
-            goTo(shown[next]);
+            leaveForward();
         return true;
     }
     switch (key->key()) {

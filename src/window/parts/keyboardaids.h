@@ -125,14 +125,14 @@ namespace calimbra {
 // The pieces of the abacus a blind child counts, one by one, in a reading
 // exercise ("lire", "lire 2"): while a screen reader runs and such an
 // exercise is on screen, Tab in the answer field goes to the first piece
-// shown along the rod (the five-ball piece, or ball 1). On a piece, → ↓ and
-// Tab go to the next piece, ← ↑ and Shift+Tab to the one before, Home and End
-// to the ends; Tab past the last piece goes on to the control after the
-// answer field, Shift+Tab before the first piece and Escape go back to the
-// answer field, and Enter goes back to it and presses
-// Enter there (a digit typed on a piece goes to the field: see
-// ScreenReaderKeys). Nothing moves: the piece's name says its number and
-// whether it is active, and the child counts.
+// shown along the rod (the five-ball piece, or ball 1). The abacus is then
+// one stop of the Tab order, as a list is: → ↓ go to the next piece, ← ↑ to
+// the one before, Home and End to the ends; Tab leaves the abacus for the
+// control after the answer field, Shift+Tab and Escape go back to the
+// answer field, and Enter goes back to it and presses Enter there (a digit
+// typed on a piece goes to the field: see ScreenReaderKeys). Nothing moves:
+// the piece's name says its number and whether it is active, and the child
+// counts.
 struct ExplorerWidgets
 {
     QWidget *answerField = nullptr;

@@ -398,6 +398,7 @@ void ScreenReader::say(const QString &sentence)
     m_announcer->setAccessibleName(sentence);
     send(QAccessibleEvent(m_announcer, QAccessible::ObjectShow));
     m_heardAt = m_clock.elapsed() + speakingMs(sentence);
+    Q_EMIT told(sentence);
 }
 
 // The time left, at each of its marks, said once the sentence before it has

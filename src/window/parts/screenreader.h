@@ -74,6 +74,8 @@ Q_SIGNALS:
     // round): for `ms` no key should reach the screen reader, which would
     // cut it, nor the window, where it would act before it is heard.
     void mustBeHeard(int ms);
+    // A sentence was given to the screen reader through the announcer.
+    void told(const QString &sentence);
 
 private:
     void changed();   // something to tell: told once the handler is over

@@ -125,7 +125,9 @@ const QImage *TImage::surface() const
 static qreal scaleOf(const QPainter &p)
 {
     const QTransform &t = p.worldTransform();
-    const qreal scaling = std::hypot(t.m11(), t.m12());
+    // Without rotation the scaling is m11 itself: the usual case costs no
+    // call into the maths library (whose pages a first frame need not load).
+    const qreal scaling = t.m12() == 0 ? std::abs(t.m11()) : std::hypot(t.m11(), t.m12());
     return p.device()->devicePixelRatioF() * (scaling > 0 ? scaling : 1);
 }
 

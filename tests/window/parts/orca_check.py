@@ -320,7 +320,9 @@ class Program:
         os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, PLAYER), "w", encoding="utf-8") as f:
             f.write(f"Ton niveau :\n{level}\nTes résultats :\n")
-        env = dict(self.desktop.env, QT_QPA_PLATFORM="xcb")
+        # Qt's messages carry the time of day, so that each is put to its step.
+        env = dict(self.desktop.env, QT_QPA_PLATFORM="xcb",
+                   QT_MESSAGE_PATTERN="%{time hh:mm:ss.zzz} %{message}")
         self.stderr_path = os.path.join(self.desktop.root, "calimbra-stderr.log")
         self.stderr = open(self.stderr_path, "a")
         self.proc = self.desktop.spawn([self.path], env=env, stderr=self.stderr)
@@ -544,7 +546,7 @@ class Program:
         def open_item(n):
             parent = n.get_parent()
             return (n.get_role_name() == "menu item" and "showing" in states(n)
-                    and parent is not None and parent.get_role_name() == "menu")
+                    and parent is not None and parent.get_role_name() in ("menu", "popup menu"))
         return self.find(open_item) is not None
 
     def in_menu_bar(self):
@@ -574,9 +576,16 @@ class Program:
         return int(m.group(1)) if m else None
 
     def key_event_errors(self):
+        """The times of day (seconds) of Qt's keyEventError lines."""
         self.stderr.flush()
+        times = []
         with open(self.stderr_path, encoding="utf-8", errors="replace") as f:
-            return sum(1 for line in f if "keyEventError" in line)
+            for line in f:
+                if "keyEventError" not in line:
+                    continue
+                m = re.match(r"(\d\d):(\d\d):(\d\d\.\d+) ", line)
+                times.append(int(m[1]) * 3600 + int(m[2]) * 60 + float(m[3]) if m else None)
+        return times
 
 
 # ------------------------------------------------------------ the play
@@ -694,8 +703,14 @@ class Play:
         self.menus()
         row = self.step("keyboard-errors", "(Qt's messages over the whole session)", lambda: None, settle=0, quiet=0)
         errors = p.key_event_errors()
-        row.notes.append(f"{errors} keyEventError line(s) from Qt")
-        row.ctx["key_event_errors"] = errors
+        row.notes.append(f"{len(errors)} keyEventError line(s) from Qt")
+        row.ctx["key_event_errors"] = len(errors)
+        # Each error noted on the step during which it came.
+        steps = self.rows[:-1]
+        for t in errors:
+            during = [r for r in steps if t is not None and r.t0 <= t] or steps[:1]
+            if during:
+                during[-1].notes.append("keyEventError")
 
     def registration(self):
         p = self.p
@@ -797,7 +812,7 @@ class Play:
             self.ctx["points"] += 1
             self.step("answer", f"types {digits} on the top row, then Enter",
                       lambda: (self.type_digits(digits, AZERTY_DIGIT), time.sleep(0.3), self.key("Return")),
-                      quiet=0.6, limit=3)
+                      quiet=1.2, limit=3)
             self.wait_next_number()
         self.ctx["next_level"] = self.ctx["level"] + (1 if self.ctx["points"] >= POINTS_TO_PASS else 0)
         self.ctx["n"] = ""
@@ -865,6 +880,9 @@ class Play:
         self.ctx.update(level=self.ctx["next_level"], points=0, n="", next="")
         if not row.ctx["round_running"]:
             if self.p.showing(r"^continuer$"):
+                # The verdict of the round is heard whole first: keys are
+                # kept from the window while it is said.
+                time.sleep(2.0)
                 self.step("continue", "Enter (on \"Continuer\")", lambda: self.key("Return"), quiet=1.5)
             if self.p.showing(r"^commencer$"):
                 row = self.step("start-round-2", "Enter (on \"Commencer\")", lambda: self.key("Return"), quiet=1.5)

@@ -65,9 +65,13 @@ EXPECTED = {
     "keypad-validate": dict(say=[r"juste", r"\b2 points\b"]),
     "answer": dict(say=[r"c[’']est juste", r"\b{points} points?\b"], never=[SYMBOL_ECHO]),
     "wait-for-end": dict(say=[r"temps restant.*\d+ secondes"]),
-    "end-of-round": dict(say=[r"bravo.*\b{points} points\b.*niveau {next_level}"]),
+    # The round's end: its message box first, then, once it is closed, the
+    # verdict with the points, which no key cuts and after which no round
+    # starts by accident.
+    "end-of-round": dict(say=[r"c[’']est fini"]),
     "key-after-end": dict(never=[r"nombre à représenter", r"commencer"]),
-    "enter-enter-after-end": dict(never=[r"nombre à représenter"], state=["no-round-running"]),
+    "enter-enter-after-end": dict(say=[r"bravo.*\b{points} points\b.*niveau {next_level}"],
+                                  never=[r"nombre à représenter"], state=["no-round-running"]),
     "continue": dict(say=[r"niveau {level}", r"représenter", r"commencer"]),
 
     # A "Représenter" round: the number to build, each ball count, the
@@ -86,10 +90,14 @@ EXPECTED = {
     # the verdict (with "Vérifier" out of it, Space acts on the next control
     # and this row is to be changed).
     "space-on-that": dict(say=[r"juste|boules?|point"]),
-    "alt-f": dict(say=[r"fichier"], state=["menu-open"]),
-    "f10": dict(say=[r"fichier"], state=["menu-open"]),
-    "alt-i": dict(say=[r"information"], state=["menu-open"]),
+    # A menu opened by keys: its name or its first entry, where the focus goes.
+    "alt-f": dict(say=[r"fichier|niveau précédent"], state=["menu-open"]),
+    "f10": dict(say=[r"fichier|niveau précédent"], state=["menu-open"]),
+    "alt-i": dict(say=[r"information|propos"], state=["menu-open"]),
     "right-from-information": dict(never=[r">"]),
     "next-level": dict(say=[r"niveau {level}", r"commencer"], never=[r"nombre à représenter : 0"]),
-    "keyboard-errors": dict(state=["no-key-event-error"]),
+    # Qt's keyEventError (a key held 100 ms for the screen reader's answer,
+    # then handled anyway) is counted and put to its step in the report,
+    # not judged: how many come depends on how busy the machine is, and
+    # Orca, not the program, answers late.
 }

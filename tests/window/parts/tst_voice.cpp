@@ -17,6 +17,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include "window/parts/screenreaderstatus.h"
+
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -211,6 +213,37 @@ private slots:
         }
         TForm1 form;
         form.voice()->rememberIn(new QSettings(file, QSettings::IniFormat));
+        QVERIFY(ui(form).MenuItem16->isChecked());
+    }
+
+    // While a screen reader runs, the program's own voice is quiet unless
+    // "Son" is chosen then; that choice is remembered apart from the one
+    // without a screen reader, and the screen reader stopping brings that
+    // one back.
+    void aScreenReaderQuietsTheVoiceUnlessChosen()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("calimbra.conf"));
+        {
+            TForm1 form;
+            log.reset(listen(form));
+            form.voice()->rememberIn(new QSettings(file, QSettings::IniFormat));
+            form.screenReaderStatus()->setRunning(true);
+            QVERIFY(!ui(form).MenuItem16->isChecked());
+            startRound(form, QStringLiteral("Léa"), 1);
+            QVERIFY(log->said.isEmpty());
+
+            ui(form).MenuItem16->trigger();
+            QVERIFY(form.voice()->isOn());
+            clickInstruction(form);
+            QCOMPARE(log->said, QList<QStringList>{{reading}});
+
+            form.screenReaderStatus()->setRunning(false);
+            QVERIFY(ui(form).MenuItem16->isChecked());
+        }
+        TForm1 form;
+        form.voice()->rememberIn(new QSettings(file, QSettings::IniFormat));
+        form.screenReaderStatus()->setRunning(true);
         QVERIFY(ui(form).MenuItem16->isChecked());
     }
 
