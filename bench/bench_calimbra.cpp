@@ -27,7 +27,9 @@
 //   bench_calimbra followup the follow-up window: a class of 30 players of
 //                           1,000 rounds each read and its table shown; one
 //                           child of 100,000 rounds read and its chart's
-//                           data (bars and level steps) made
+//                           data (bars and level steps) made; the class with
+//                           its statuses over a school year; the parents'
+//                           page of the child of 100,000 rounds
 //
 // Every figure is printed as "BENCH <name> <value>". The program makes its
 // own temporary home folder before anything reads HOME, so it never touches
@@ -734,6 +736,26 @@ void benchFollowUp()
     }
     figure("followup_class30x1000_ms", median(times), 2);
 
+    // The same class with each child's status, over one school year of its
+    // rounds (the rounds run from 2009 on): the table ready as above.
+    followup::FollowUpWindow::setToday(QDate(2010, 6, 15));
+    times.clear();
+    for (int i = 0; i < 11; ++i) {
+        times.push_back(elapsedMs([&] {
+            followup::FollowUpWindow window(nativeDataFolder());
+            window.setPeriod(followup::periodOf(followup::Period::SchoolYear, followup::FollowUpWindow::today()));
+            window.show();
+            window.table()->repaint();
+            settle();
+            if (window.statuses().size() != 30 || window.table()->model()->index(0, 3).data().toInt() >= 1000) {
+                std::fprintf(stderr, "the statuses or the period are missing\n");
+                std::exit(1);
+            }
+        }));
+        settle();
+    }
+    figure("followup_status_class30x1000_ms", median(times), 2);
+
     // One child of 100,000 rounds: the chart's data ready.
     const QByteArray path = QFile::encodeName(folder + QStringLiteral("Élève 0"));
     writeRaw(path, playerFileOf(100000), false);
@@ -749,6 +771,24 @@ void benchFollowUp()
         }));
     }
     figure("followup_child100k_ms", median(times), 2);
+
+    // The parents' page of that child, read with its class: its chart and
+    // table drawn, the PDF written to a file.
+    {
+        QTemporaryDir out;
+        followup::FollowUpWindow window(nativeDataFolder());
+        const QString pdf = out.filePath(QStringLiteral("parents.pdf"));
+        times.clear();
+        for (int i = 0; i < 7; ++i) {
+            times.push_back(elapsedMs([&] {
+                if (!window.exportParentPages(pdf, {0}) || window.rows()[0].history.rounds.size() != 100000) {
+                    std::fprintf(stderr, "the parents' page was not written\n");
+                    std::exit(1);
+                }
+            }));
+        }
+    }
+    figure("followup_parent100k_ms", median(times), 2);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // files, the bars of a chart and the CSV of the class. Links the core only.
 
 #include "core/followup/history.h"
+#include "core/followup/status.h"
 #include "core/players/paths.h"
 #include "core/players/playerstore.h"
 
@@ -380,6 +381,53 @@ private Q_SLOTS:
         QCOMPARE(sheet[1].value(1).value, u"3"_qs);
         QCOMPARE(sheet[3].value(7).type, u"string"_qs);
         QCOMPARE(sheet[3].value(7).text, u"Ligne de niveau invalide : « 3;4 »."_qs);
+    }
+
+    // The CSV of every round opens in LibreOffice as a pivot table needs
+    // it: one row per round, the date a date, the level and the points
+    // numbers, the activity, the kind and the range texts, in either locale.
+    void libreOfficeReadsEveryRoundAsWritten_data()
+    {
+        libreOfficeReadsTheCsvAsWritten_data();
+    }
+    void libreOfficeReadsEveryRoundAsWritten()
+    {
+        QFETCH(QString, options);
+        const QString soffice = QStandardPaths::findExecutable(u"soffice"_qs);
+        if (soffice.isEmpty())
+            QSKIP("LibreOffice (soffice, package libreoffice-calc-nogui) is missing: the CSV is not read back");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        writeFile(dir.filePath(u"parties.csv"_qs), roundsCsv(trickyClass(), Period()));
+        QProcess office;
+        office.setWorkingDirectory(dir.path());
+        office.start(soffice, {u"-env:UserInstallation=file://"_qs + m_officeProfile.path(), u"--headless"_qs,
+                               u"--infilter=CSV:"_qs + options, u"--convert-to"_qs, u"fods"_qs, u"parties.csv"_qs});
+        QVERIFY(office.waitForFinished(180000));
+        const QString log = QString::fromLocal8Bit(office.readAllStandardOutput() + office.readAllStandardError());
+        QVERIFY2(office.exitCode() == 0, qPrintable(log));
+        QFile fods(dir.filePath(u"parties.fods"_qs));
+        QVERIFY2(fods.open(QIODevice::ReadOnly), qPrintable(log));
+        const QList<QList<Cell>> sheet = readSheet(fods.readAll());
+
+        QVERIFY(sheet.size() >= 4);
+        QCOMPARE(sheet[0].value(3).text, u"Activité"_qs);
+        const QString guard{QChar(csvTextGuard)};
+        QCOMPARE(sheet[1].value(0).text, guard + u"Zoé"_qs);
+        QCOMPARE(sheet[3].value(0).type, u"string"_qs);
+        QCOMPARE(sheet[3].value(0).text, guard + u"0612"_qs);
+        QCOMPARE(sheet[2].value(1).type, u"date"_qs);
+        QCOMPARE(sheet[2].value(1).value, u"2026-12-16"_qs);
+        QCOMPARE(sheet[2].value(2).type, u"float"_qs);
+        QCOMPARE(sheet[2].value(2).value, u"2"_qs);
+        QCOMPARE(sheet[2].value(3).text, u"Représenter"_qs);
+        QCOMPARE(sheet[2].value(4).text, u"butée à gauche"_qs);
+        QCOMPARE(sheet[2].value(5).type, u"string"_qs);
+        QCOMPARE(sheet[2].value(5).text, u"0 à 5"_qs);
+        QCOMPARE(sheet[2].value(6).type, u"float"_qs);
+        QCOMPARE(sheet[2].value(6).value, u"7"_qs);
+        QCOMPARE(sheet[1].value(7).text, u"oui"_qs);
+        QCOMPARE(sheet[2].value(7).text, u"non"_qs);
     }
 
 private:

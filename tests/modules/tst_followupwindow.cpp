@@ -6,7 +6,9 @@
 // export folder that receives nothing but the file chosen.
 
 #include "modules/followup/followupwindow.h"
+#include "core/followup/teachercode.h"
 #include "core/players/paths.h"
+#include "core/players/playerlock.h"
 
 #include "common/classfolder.h"
 
@@ -15,10 +17,15 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTableWidget>
 #include <QFileDialog>
 #include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QProcess>
@@ -130,8 +137,14 @@ class TestFollowUpWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { FollowUpWindow::setToday(QDate(2026, 12, 17)); }
     void init() { classfolder::makeClass(); }
-    void cleanup() { FollowUpWindow::setPathChooser({}); }
+    void cleanup()
+    {
+        FollowUpWindow::setPathChooser({});
+        FollowUpWindow::setDoors({});
+        QSettings().clear();
+    }
 
     // One row per player in the roster's order; a damaged level line shows
     // its reason in the level's cell and the figures of the rounds read; a
@@ -141,15 +154,15 @@ private Q_SLOTS:
         FollowUpWindow window(nativeDataFolder());
         QCOMPARE(window.windowTitle(), QStringLiteral("Suivi des élèves"));
         QTableView *table = window.table();
-        QCOMPARE(table->model()->columnCount(), 7);
-        QCOMPARE(table->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Parties jouées"));
+        QCOMPARE(table->model()->columnCount(), 8);
+        QCOMPARE(table->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Parties jouées"));
         QCOMPARE(column(table, 0), (QStringList{u"Adam"_qs, u"Hugo"_qs, u"Zoé"_qs}));
-        QCOMPARE(column(table, 1), (QStringList{u"5"_qs, u"Ligne de niveau invalide : « trois »"_qs, u"3"_qs}));
-        QCOMPARE(column(table, 2), (QStringList{u"0"_qs, u"2"_qs, u"3"_qs}));
-        QCOMPARE(column(table, 3), (QStringList{u"—"_qs, u"14/12/2026"_qs, u"16/12/2026"_qs}));
-        QCOMPARE(column(table, 4), (QStringList{u"—"_qs, u"4"_qs, u"10"_qs}));
-        QCOMPARE(column(table, 5), (QStringList{u"0"_qs, u"11"_qs, u"12"_qs}));
-        QCOMPARE(column(table, 6), (QStringList{u"0"_qs, u"1"_qs, u"2"_qs}));
+        QCOMPARE(column(table, 2), (QStringList{u"5"_qs, u"Ligne de niveau invalide : « trois »"_qs, u"3"_qs}));
+        QCOMPARE(column(table, 3), (QStringList{u"0"_qs, u"2"_qs, u"3"_qs}));
+        QCOMPARE(column(table, 4), (QStringList{u"—"_qs, u"14/12/2026"_qs, u"16/12/2026"_qs}));
+        QCOMPARE(column(table, 5), (QStringList{u"—"_qs, u"4"_qs, u"10"_qs}));
+        QCOMPARE(column(table, 6), (QStringList{u"0"_qs, u"11"_qs, u"12"_qs}));
+        QCOMPARE(column(table, 7), (QStringList{u"0"_qs, u"1"_qs, u"2"_qs}));
         QCOMPARE(table->model()->index(2, 0).data(Qt::ToolTipRole).toString(),
                  QStringLiteral("1 ligne(s) du fichier ne sont pas des résultats et ne sont pas comptées."));
 
@@ -161,11 +174,11 @@ private Q_SLOTS:
                               QPoint(header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
                                      header->height() / 2));
         };
-        clickHeader(2);   // rounds played
+        clickHeader(3);   // rounds played
         QCOMPARE(column(table, 0), (QStringList{u"Adam"_qs, u"Hugo"_qs, u"Zoé"_qs}));
-        clickHeader(2);
+        clickHeader(3);
         QCOMPARE(column(table, 0), (QStringList{u"Zoé"_qs, u"Hugo"_qs, u"Adam"_qs}));
-        clickHeader(1);   // level: the unknown one first
+        clickHeader(2);   // level: the unknown one first
         QCOMPARE(column(table, 0), (QStringList{u"Hugo"_qs, u"Zoé"_qs, u"Adam"_qs}));
         clickHeader(0);
         clickHeader(0);
@@ -185,7 +198,7 @@ private Q_SLOTS:
         QTableView *table = window.table();
         table->scrollToBottom();
         QVERIFY(table->verticalScrollBar()->value() > 0);
-        table->horizontalHeader()->setSortIndicator(2, Qt::DescendingOrder);
+        table->horizontalHeader()->setSortIndicator(3, Qt::DescendingOrder);
         QCOMPARE(table->verticalScrollBar()->value(), 0);
         QCOMPARE(table->model()->index(0, 0).data().toString(), u"Élève 39"_qs);
     }
@@ -428,7 +441,7 @@ private Q_SLOTS:
         window.exportButton()->click();
         QVERIFY(own);
         QVERIFY(saving);
-        QCOMPARE(filters, (QStringList{FollowUpWindow::csvFilter, FollowUpWindow::pdfFilter}));
+        QCOMPARE(filters, (QStringList{FollowUpWindow::csvFilter, FollowUpWindow::roundsFilter, FollowUpWindow::pdfFilter}));
         QVERIFY(window.status()->text().isEmpty());
     }
 
@@ -455,7 +468,7 @@ private Q_SLOTS:
                 return FollowUpWindow::Choice{answer, filter};
             });
             window.exportButton()->click();
-            QCOMPARE(offered, (QStringList{FollowUpWindow::csvFilter, FollowUpWindow::pdfFilter}));
+            QCOMPARE(offered, (QStringList{FollowUpWindow::csvFilter, FollowUpWindow::roundsFilter, FollowUpWindow::pdfFilter}));
             const QByteArray csv("\xEF\xBB\xBF"
                                  "Nom;Niveau;Parties jou\xC3\xA9" "es;Derni\xC3\xA8re partie;Points de la derni\xC3\xA8re partie;"
                                  "Meilleurs points;Parties r\xC3\xA9ussies;Remarque\r\n"
@@ -496,7 +509,7 @@ private Q_SLOTS:
             // A ".pdf" asked for all the same writes nothing.
             const QByteArray pdf = readAll(answer);
             window.exportButton()->click();
-            QCOMPARE(offered, QStringList{FollowUpWindow::csvFilter});
+            QCOMPARE(offered, (QStringList{FollowUpWindow::csvFilter, FollowUpWindow::roundsFilter}));
             QCOMPARE(window.status()->text(), u"Choisissez d'abord un élève qui a joué."_qs);
             QCOMPARE(readAll(answer), pdf);
         }
@@ -512,6 +525,283 @@ private Q_SLOTS:
         QVERIFY2(info.exitCode() == 0, qPrintable(QString::fromUtf8(info.readAllStandardError())));
         QVERIFY2(output.contains(u"Pages:           1"_qs), qPrintable(output));
         QVERIFY2(output.contains(u"Title:           Suivi de Zoé"_qs), qPrintable(output));
+    }
+
+    // Each child's status in words, its colour behind it, its reason as
+    // tooltip and accessible text; the rules are written under the table,
+    // the status column sorts who needs the teacher first, and the
+    // teacher's own numbers change the statuses.
+    void theStatusColumnSaysWhoNeedsTheTeacher()
+    {
+        QByteArray stuck = "Ton niveau :\n4\nTes résultats :\n";
+        for (int i = 0; i < 10; ++i)
+            stuck += "16-12-26 -> Niveau 4. Nombres 0 à 6 : 3 point(s).\n";
+        classfolder::writeFile(dataFolder() + u"Léo"_qs, stuck);
+        classfolder::writeFile(dataFolder() + u"Mia"_qs,
+                               "Ton niveau :\n2\nTes résultats :\n1-12-26 -> Niveau 1. Nombres 0 à 5 : 12 point(s).\n");
+        FollowUpWindow window(nativeDataFolder());
+        QTableView *table = window.table();
+        QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), u"État"_qs);
+        QCOMPARE(column(table, 0), (QStringList{u"Adam"_qs, u"Hugo"_qs, u"Léo"_qs, u"Mia"_qs, u"Zoé"_qs}));
+        QCOMPARE(column(table, 1), (QStringList{u"pas encore joué"_qs, u"en progrès"_qs, u"à aider"_qs,
+                                                u"n'a pas joué depuis 16 jours"_qs, u"en progrès"_qs}));
+        const QModelIndex leo = table->model()->index(2, 1);
+        QCOMPARE(leo.data(Qt::ToolTipRole).toString(), u"Niveau 4 joué 10 fois sans être réussi, depuis le 16/12/2026."_qs);
+        QCOMPARE(leo.data(Qt::AccessibleTextRole).toString(),
+                 u"à aider : Niveau 4 joué 10 fois sans être réussi, depuis le 16/12/2026."_qs);
+        const auto colour = [table](int row) { return table->model()->index(row, 1).data(Qt::BackgroundRole).value<QColor>(); };
+        QVERIFY(colour(2).isValid());
+        QVERIFY(colour(2) != colour(1) && colour(2) != colour(3) && colour(1) != colour(3));
+        QCOMPARE(colour(1), colour(4));
+        const auto rules = [table] { return table->model()->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString(); };
+        QVERIFY2(rules().startsWith(u"État au 17/12/2026, d'après les règles (bouton « Règles… ») :\n« à aider » : 10 parties "
+                                    "au même niveau"_qs), qPrintable(rules()));
+
+        table->sortByColumn(1, Qt::AscendingOrder);
+        QCOMPARE(column(table, 0).mid(0, 2), (QStringList{u"Léo"_qs, u"Mia"_qs}));
+        window.setRules(StatusRules{.stuckRounds = 11});
+        table->sortByColumn(0, Qt::AscendingOrder);
+        QCOMPARE(column(table, 1)[2], u"régulier"_qs);
+        QVERIFY(rules().contains(u"11 parties au même niveau"_qs));
+        QSettings settings;
+        QCOMPARE(readRules(settings).stuckRounds, 11);
+    }
+
+    // The period cuts the table, the chart and the exports: this week counts
+    // only its rounds, a range its own; a child without a round in it says so.
+    void thePeriodCutsTheTableTheChartAndTheExports()
+    {
+        FollowUpWindow window(nativeDataFolder());
+        QTableView *table = window.table();
+        window.periodChoice()->setCurrentIndex(window.periodChoice()->findData(int(Period::Week)));
+        QCOMPARE(window.period(), periodOf(Period::Week, FollowUpWindow::today()));
+        QCOMPARE(column(table, 3), (QStringList{u"0"_qs, u"1"_qs, u"3"_qs}));   // Hugo's Sunday 13th is last week
+
+        window.setPeriod(periodOf(Period::Range, FollowUpWindow::today(), QDate(2026, 12, 15), QDate(2026, 12, 16)));
+        QCOMPARE(column(table, 3), (QStringList{u"0"_qs, u"0"_qs, u"2"_qs}));
+        QCOMPARE(column(table, 4), (QStringList{u"—"_qs, u"—"_qs, u"16/12/2026"_qs}));
+        window.selectPlayer(2);
+        QCOMPARE(window.chart()->title(), u"Zoé — 2 parties"_qs);
+        QCOMPARE(window.activityTable()->rowCount(), 1);   // level 2 only: "Représenter"
+        QCOMPARE(window.activityTable()->item(0, 0)->text(), u"Représenter\nbutée à gauche"_qs);
+        window.selectPlayer(1);
+        QVERIFY(window.noRoundText()->text().endsWith(
+            u"\nHugo n'a pas joué de partie sur cette période (du 15/12/2026 au 16/12/2026)."_qs));
+
+        QTemporaryDir out;
+        QVERIFY(window.exportRoundsCsv(out.filePath(u"parties.csv"_qs)));
+        const QList<QByteArray> lines = readAll(out.filePath(u"parties.csv"_qs)).split('\n');
+        QCOMPARE(lines.size(), 4);   // heading, two rounds, the empty end
+        QVERIFY(lines[1].contains(";2026-12-15;2;Repr\xC3\xA9senter;"));
+        QVERIFY(window.exportClassCsv(out.filePath(u"classe.csv"_qs)));
+        QVERIFY(readAll(out.filePath(u"classe.csv"_qs)).contains("Zo\xC3\xA9;3;2;2026-12-16;10;10;1;"));
+    }
+
+    // From the desk: a level set, a child renamed, a child archived, each
+    // asked, confirmed, saved and logged, and shown at once; a "no" changes
+    // nothing; an archive is read like the class, without the actions.
+    void theDesksActionsAreConfirmedSavedAndShown()
+    {
+        bool answer = false;
+        QStringList questions;
+        FollowUpWindow::setDoors({
+            .confirm = [&](QWidget *, const QString &question) { questions << question; return answer; },
+            .askText = [](QWidget *, const QString &, const QString &, const QString &, bool) {
+                return std::optional<QString>(u"Zoé-Lou"_qs);
+            },
+            .askLevel = [](QWidget *, const QString &, const QString &, int initial) {
+                return std::optional<int>(initial + 4);
+            },
+        });
+        FollowUpWindow window(nativeDataFolder());
+        window.selectPlayer(2);
+        const QByteArray before = readAll(dataFolder() + u"Zoé"_qs);
+        window.changeLevel();
+        QCOMPARE(questions, QStringList{u"Mettre Zoé au niveau 7 ?\n\nSes parties déjà jouées restent dans sa fiche."_qs});
+        QCOMPARE(readAll(dataFolder() + u"Zoé"_qs), before);
+
+        answer = true;
+        window.changeLevel();
+        QCOMPARE(readAll(dataFolder() + u"Zoé"_qs), QByteArray(before).replace("\n3\n", "\n7\n"));
+        QCOMPARE(window.status()->text(), u"Zoé joue maintenant au niveau 7."_qs);
+        QCOMPARE(column(window.table(), 2)[2], u"7"_qs);
+        QCOMPARE(window.selectedPlayer(), 2);
+
+        // Not while Zoé is loaded in the program that opened the window: her
+        // next round would be saved under her present name.
+        window.setProperty(loadedPlayerProperty, QByteArray("Zoé"));
+        const qsizetype asked = questions.size();
+        window.renameChild();
+        window.archiveChild();
+        QCOMPARE(questions.size(), asked);
+        QCOMPARE(window.status()->text(), u"Zoé est choisi dans la liste des joueurs de cet ordinateur : choisissez "
+                                          "d'abord un autre joueur (ou fermez Calimbra), puis recommencez."_qs);
+        QVERIFY(QFile::exists(dataFolder() + u"Zoé"_qs));
+        window.setProperty(loadedPlayerProperty, QByteArray("Hugo"));
+
+        window.renameChild();
+        QVERIFY(!QFile::exists(dataFolder() + u"Zoé"_qs));
+        QCOMPARE(column(window.table(), 0), (QStringList{u"Adam"_qs, u"Hugo"_qs, u"Zoé-Lou"_qs}));
+        QCOMPARE(window.selectedPlayer(), 2);
+        QCOMPARE(window.chart()->title(), u"Zoé-Lou — 3 parties"_qs);
+
+        window.archiveChild();
+        QVERIFY(questions.last().startsWith(u"Archiver la fiche de Zoé-Lou dans « 2026-2027 » ?"_qs));
+        QCOMPARE(column(window.table(), 0), (QStringList{u"Adam"_qs, u"Hugo"_qs}));
+        QCOMPARE(window.status()->text(), u"La fiche de Zoé-Lou est rangée dans l'archive « 2026-2027 »."_qs);
+        QVERIFY(window.classChoice()->findData(u"2026-2027"_qs) > 0);
+        window.showArchive(u"2026-2027"_qs);
+        QCOMPARE(column(window.table(), 0), QStringList{u"Zoé-Lou"_qs});
+        window.selectPlayer(0);
+        QCOMPARE(window.chart()->title(), u"Zoé-Lou — 3 parties"_qs);
+        QVERIFY(!window.findChild<QPushButton *>(u"levelButton"_qs)->isEnabled());
+        QVERIFY(!window.findChild<QPushButton *>(u"archiveButton"_qs)->isEnabled());
+
+        const QList<QByteArray> journal = readAll(dataFolder() + u".calimbra-save/journal-suivi.txt"_qs).split('\n');
+        QCOMPARE(journal.size(), 4);
+        QVERIFY(journal[0].endsWith("\tniveau\tZo\xC3\xA9\t3 -> 7"));
+        QVERIFY(journal[1].endsWith("\trenomm\xC3\xA9\tZo\xC3\xA9\t-> Zo\xC3\xA9-Lou"));
+        QVERIFY(journal[2].endsWith("\tarchiv\xC3\xA9\tZo\xC3\xA9-Lou\t-> Archives/2026-2027"));
+    }
+
+    // At the year's end the whole class goes to one archive in one go; a
+    // child whose round is being saved stays, and the teacher is told.
+    void theWholeClassIsArchivedSaveAChildBeingSaved()
+    {
+        FollowUpWindow::setDoors({
+            .confirm = [](QWidget *, const QString &) { return true; },
+            .askText = [](QWidget *, const QString &, const QString &, const QString &initial, bool) {
+                return std::optional<QString>(initial);
+            },
+            .askLevel = {},
+        });
+        FollowUpWindow window(nativeDataFolder());
+        window.selectPlayer(1);
+        const std::optional<PlayerLock> saving = PlayerLock::take(nativeDataFolder(), "Hugo");
+        QVERIFY(saving);
+        window.archiveClass();
+        QCOMPARE(column(window.table(), 0), QStringList{u"Hugo"_qs});
+        QCOMPARE(window.status()->text(), u"2 fiche(s) rangée(s) dans l'archive « 2026-2027 ». Pas archivées : Une partie "
+                                          "de Hugo est en train d'être enregistrée : rien n'a été changé. Réessayez dans "
+                                          "un instant."_qs);
+        QCOMPARE(readClass(archiveFolder(nativeDataFolder(), u"2026-2027"_qs)).rows.size(), 2);
+    }
+
+    // With a teacher code, nothing of the class is read or shown until it is
+    // typed: a wrong code is refused, the right one opens the desk; the
+    // settings hold only its salted hash.
+    void aTeacherCodeGuardsTheDesk()
+    {
+        QStringList typed{u"lune rousse"_qs, u"lune rousse"_qs};
+        FollowUpWindow::setDoors({
+            .confirm = [](QWidget *, const QString &) { return true; },
+            .askText = [&](QWidget *, const QString &, const QString &, const QString &, bool secret) {
+                // A code is never shown as it is typed.
+                return secret ? std::optional<QString>(typed.takeFirst()) : std::nullopt;
+            },
+            .askLevel = {},
+        });
+        {
+            FollowUpWindow open(nativeDataFolder());
+            QVERIFY(!open.locked());
+            open.changeCode();
+        }
+        QSettings settings;
+        QVERIFY(codeMatches(storedCode(settings), u"lune rousse"_qs));
+        QVERIFY(!readAll(settings.fileName()).contains("lune"));
+
+        FollowUpWindow window(nativeDataFolder());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.locked());
+        QVERIFY(!window.table());
+        QVERIFY(!window.unlock(u"lune"_qs));
+        QCOMPARE(window.findChild<QLabel *>(u"codeMessage"_qs)->text(), u"Code incorrect."_qs);
+        QVERIFY(window.locked());
+        window.codeEdit()->setText(u"lune rousse"_qs);
+        QTest::keyClick(window.codeEdit(), Qt::Key_Return);
+        QVERIFY(!window.locked());
+        QCOMPARE(column(window.table(), 0), (QStringList{u"Adam"_qs, u"Hugo"_qs, u"Zoé"_qs}));
+        QVERIFY(window.table()->isVisible());
+    }
+
+    // The parents' pages: one per child in the table's order, each with the
+    // name, the class, the period, the level in plain words, the teacher's
+    // comment (kept beside the files) and its page number.
+    void theParentsPagesHaveOneChildAPage()
+    {
+        if (QStandardPaths::findExecutable(u"pdftotext"_qs).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is missing: the PDF cannot be read back");
+        QTemporaryDir out;
+        QString answer = out.filePath(u"parents.pdf"_qs);
+        FollowUpWindow::setPathChooser([&](QWidget *, const QStringList &filters) {
+            return FollowUpWindow::Choice{answer, filters.value(0)};
+        });
+        {
+            FollowUpWindow window(nativeDataFolder());
+            window.selectPlayer(2);
+            window.commentEdit()->setPlainText(u"Zoé compte très bien jusqu'à cinq."_qs);
+            window.selectPlayer(0);
+            window.findChild<QPushButton *>(u"parentPagesButton"_qs)->click();
+            QVERIFY2(window.status()->text().startsWith(u"Les pages des parents (3 élèves) est enregistré"_qs) ||
+                         window.status()->text().contains(u"enregistr"_qs),
+                     qPrintable(window.status()->text()));
+        }
+        QCOMPARE(readAll(dataFolder() + u".calimbra-save/commentaires/Zoé"_qs),
+                 QStringLiteral("Zoé compte très bien jusqu'à cinq.").toUtf8());
+        const QStringList pages = pdfPages(answer);
+        QCOMPARE(pages.size(), 3);
+        const QStringList names{u"Adam"_qs, u"Hugo"_qs, u"Zoé"_qs};
+        for (int p = 0; p < 3; ++p) {
+            const QString page = pages[p].simplified();
+            QVERIFY2(page.contains(u"Les progrès de "_qs + names[p]), qPrintable(page));
+            QVERIFY2(page.contains(QStringLiteral("Page %1 sur 3").arg(p + 1)), qPrintable(page));
+            QVERIFY2(page.contains(u"Classe : Calimbra1"_qs) && page.contains(u"Période : toutes les parties"_qs),
+                     qPrintable(page));
+        }
+        QVERIFY2(pages[2].simplified().contains(u"Sait représenter les nombres jusqu'à 5 sur le boulier. S'exerce "
+                                                "maintenant à lire les nombres jusqu'à 6 sur le boulier."_qs),
+                 qPrintable(pages[2]));
+        QVERIFY2(pages[2].simplified().contains(u"Zoé compte très bien jusqu'à cinq."_qs), qPrintable(pages[2]));
+        QVERIFY2(pages[0].simplified().contains(u"Commence maintenant à lire les nombres jusqu'à 7 sur le boulier."_qs),
+                 qPrintable(pages[0]));
+
+        // One child alone: one page, named for the child.
+        answer = out.filePath(u"zoé.pdf"_qs);
+        FollowUpWindow window(nativeDataFolder());
+        window.selectPlayer(2);
+        QCOMPARE(window.commentEdit()->toPlainText(), u"Zoé compte très bien jusqu'à cinq."_qs);
+        window.findChild<QPushButton *>(u"parentPageButton"_qs)->click();
+        QCOMPARE(pdfPages(answer).size(), 1);
+        QCOMPARE(window.status()->text(), QStringLiteral("La page de Zoé est enregistré dans « %1 ».").arg(answer));
+    }
+
+    // Rounds saved on another computer appear on "Rafraîchir" and when the
+    // window gets the focus back, the child shown kept.
+    void roundsSavedElsewhereAppearOnRefresh()
+    {
+        FollowUpWindow window(nativeDataFolder());
+        QWidget other;
+        other.show();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.selectPlayer(2);
+        const auto addRound = [] {
+            QFile file(dataFolder() + u"Zoé"_qs);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("17-12-26 -> Niveau 3. Nombres 0 à 6 : 9 point(s).\n");
+        };
+        addRound();
+        window.refreshButton()->click();
+        QCOMPARE(window.selectedPlayer(), 2);
+        QCOMPARE(window.chart()->title(), u"Zoé — 4 parties"_qs);
+        QCOMPARE(column(window.table(), 3)[2], u"4"_qs);
+
+        addRound();
+        QApplication::setActiveWindow(&other);
+        QApplication::setActiveWindow(&window);
+        QTRY_COMPARE(window.chart()->title(), u"Zoé — 5 parties"_qs);
+        QCOMPARE(window.selectedPlayer(), 2);
     }
 };
 
@@ -532,6 +822,9 @@ int main(int argc, char *argv[])
         }
     }
     QApplication app(argc, argv);
+    // The settings file the program uses.
+    QCoreApplication::setOrganizationName(QStringLiteral("Apps_Varnel"));
+    QCoreApplication::setApplicationName(QStringLiteral("calimbra"));
     TestFollowUpWindow test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -97,4 +97,16 @@ void setShownLanguage(Language language)
         app->setProperty(shownProperty, QString::fromUtf16(languageRow(language).code));
 }
 
+QString shownDateFormat(bool fullYear)
+{
+    if (shownLanguage() == Language::French)
+        return fullYear ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("dd/MM/yy");
+    QString format = QLocale(languageRow(shownLanguage()).locale).dateFormat(QLocale::ShortFormat);
+    if (fullYear && !format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    else if (!fullYear)
+        format.replace(QLatin1String("yyyy"), QLatin1String("yy"));
+    return format;
+}
+
 } // namespace calimbra

@@ -56,4 +56,9 @@ Language languageOfPreferences(const QStringList &preferred);
 Language shownLanguage();
 void setShownLanguage(Language language);
 
+// How the language shown writes a day in short, with a four-digit year when
+// fullYear, else two digits: French "dd/MM/yyyy" and "dd/MM/yy", the others
+// their locale's short format.
+QString shownDateFormat(bool fullYear);
+
 } // namespace calimbra

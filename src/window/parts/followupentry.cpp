@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/parts/followupentry.h"
 
+#include "core/followup/desk.h"
 #include "core/game/game.h"
 #include "core/players/paths.h"
 #include "window/widgets/dialogs.h"
@@ -84,7 +85,10 @@ QDialog *FollowUpEntry::makeWindow()
         return nullptr;
     }
     const QByteArray folder = nativeDataFolder();
-    return make(folder.constData(), folder.size(), m_owner);
+    QDialog *window = make(folder.constData(), folder.size(), m_owner);
+    if (window && m_game.player().charge)
+        window->setProperty(loadedPlayerProperty, m_game.player().fileName);
+    return window;
 }
 
 void FollowUpEntry::open()

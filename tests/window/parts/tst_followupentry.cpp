@@ -5,6 +5,7 @@
 #include "common/formcontrols.h"
 #include "common/dialogrecorder.h"
 #include "window/parts/followupentry.h"
+#include "core/followup/desk.h"
 #include "core/players/paths.h"
 #include "window/widgets/controls.h"
 #include "window/form/tform1.h"
@@ -93,6 +94,7 @@ private Q_SLOTS:
         int rows = -1;
         QWidget *parent = nullptr;
         bool modal = false, resizable = false;
+        QVariant loaded;
         QTimer::singleShot(0, [&] {
             QWidget *window = QApplication::activeModalWidget();
             if (!window)
@@ -103,6 +105,7 @@ private Q_SLOTS:
             resizable = window->minimumSize() != window->maximumSize();
             if (auto *table = window->findChild<QTableView *>())
                 rows = table->model()->rowCount();
+            loaded = window->property(calimbra::followup::loadedPlayerProperty);
             window->close();
         });
         form.followUp()->action()->trigger();
@@ -111,6 +114,22 @@ private Q_SLOTS:
         QVERIFY(modal);
         QVERIFY(resizable);
         QCOMPARE(rows, 3);
+        QVERIFY(!loaded.isValid());   // nobody chosen: the desk may act on every child
+
+        // With Zoé's file loaded here, the window knows it: the desk never
+        // renames nor archives her meanwhile.
+        form.game().choosePlayer(QStringLiteral("Zoé"), QByteArray("Zo\xC3\xA9"));
+        QFile zoe(dataFolder() + QStringLiteral("Zoé"));
+        QVERIFY(zoe.open(QIODevice::ReadOnly));
+        form.game().loadPlayer(zoe.readAll());
+        QTimer::singleShot(0, [&] {
+            if (QWidget *window = QApplication::activeModalWidget()) {
+                loaded = window->property(calimbra::followup::loadedPlayerProperty);
+                window->close();
+            }
+        });
+        form.followUp()->action()->trigger();
+        QCOMPARE(loaded.toByteArray(), QByteArray("Zo\xC3\xA9"));
         QVERIFY(!ui(form).Entree->isHidden());
         QVERIFY(dialogs.messages.isEmpty());
         QVERIFY(dialogs.errors.isEmpty());

@@ -356,13 +356,13 @@ void TestLanguages::theFollowUpWindowIsShownInTheLanguage()
     QCOMPARE(window->windowTitle(), title);
     auto *table = window->findChild<QTableView *>();
     QVERIFY(table);
-    QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), level);
+    QCOMPARE(table->model()->headerData(2, Qt::Horizontal).toString(), level);
     // The French file is read whatever the language: its round, its points, its day.
     const QAbstractItemModel *model = table->model();
     QCOMPARE(model->data(model->index(0, 0)).toString(), QStringLiteral("Zoé"));
-    QCOMPARE(model->data(model->index(0, 2)).toString(), QStringLiteral("1"));
-    QCOMPARE(model->data(model->index(0, 4)).toString(), QStringLiteral("12"));
-    QCOMPARE(model->data(model->index(0, 3)).toString(), QDate::currentDate().toString(dateFormat));
+    QCOMPARE(model->data(model->index(0, 3)).toString(), QStringLiteral("1"));
+    QCOMPARE(model->data(model->index(0, 5)).toString(), QStringLiteral("12"));
+    QCOMPARE(model->data(model->index(0, 4)).toString(), QDate::currentDate().toString(dateFormat));
     QCoreApplication::processEvents();
     keepPicture(window.get());
 }
