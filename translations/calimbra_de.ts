@@ -202,6 +202,89 @@ Optionen:
     </message>
 </context>
 <context>
+    <name>Desk</name>
+    <message>
+        <source>Une partie de %1 est en train d&apos;être enregistrée : rien n&apos;a été changé. Réessayez dans un instant.</source>
+        <translation>Gerade wird eine Runde von %1 gespeichert: Es wurde nichts geändert. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>La fiche de %1 n&apos;est plus dans le dossier (renommée ou archivée sur un autre ordinateur ?) : rien n&apos;a été changé.</source>
+        <translation>Die Karteikarte von %1 ist nicht mehr im Ordner (an einem anderen Computer umbenannt oder archiviert?): Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 : %2. Rien n&apos;a été changé.</source>
+        <translation>%1: %2. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Le niveau doit être un nombre entier de 1 ou plus.</source>
+        <translation>Die Stufe muss eine ganze Zahl ab 1 sein.</translation>
+    </message>
+    <message>
+        <source>Le niveau de %1 n&apos;a pas pu être changé</source>
+        <translation>Die Stufe von %1 konnte nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>%1 joue maintenant au niveau %2.</source>
+        <translation>%1 spielt jetzt auf Stufe %2.</translation>
+    </message>
+    <message>
+        <source>Le nouveau nom est vide.</source>
+        <translation>Der neue Name ist leer.</translation>
+    </message>
+    <message>
+        <source>Un nom ne peut pas contenir « / » ni être « . » ou « .. ».</source>
+        <translation>Ein Name darf kein „/“ enthalten und nicht „.“ oder „..“ sein.</translation>
+    </message>
+    <message>
+        <source>Un nom ne peut pas commencer par un point : la fiche serait cachée.</source>
+        <translation>Ein Name darf nicht mit einem Punkt beginnen: Die Karteikarte wäre sonst versteckt.</translation>
+    </message>
+    <message>
+        <source>Ce nom est trop long pour le dossier des élèves.</source>
+        <translation>Dieser Name ist für den Schülerordner zu lang.</translation>
+    </message>
+    <message>
+        <source>C&apos;est déjà son nom.</source>
+        <translation>Das ist schon sein Name.</translation>
+    </message>
+    <message>
+        <source>La fiche de %1 n&apos;a pas pu être renommée</source>
+        <translation>Die Karteikarte von %1 konnte nicht umbenannt werden</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Le nom « %1 » est déjà pris dans le dossier des élèves : rien n&apos;a été changé.</source>
+        <translation>Der Name „%1“ ist im Schülerordner schon vergeben: Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1 s&apos;appelle maintenant %2.</source>
+        <translation>%1 heißt jetzt %2.</translation>
+    </message>
+    <message>
+        <source>La fiche de %1 n&apos;a pas pu être archivée</source>
+        <translation>Die Karteikarte von %1 konnte nicht archiviert werden</translation>
+    </message>
+    <message>
+        <source>Le nom de l&apos;archive ne peut pas être vide, commencer par un point ni contenir « / ».</source>
+        <translation>Der Name des Archivs darf nicht leer sein, nicht mit einem Punkt beginnen und kein „/“ enthalten.</translation>
+    </message>
+    <message>
+        <source>le dossier « %1 » ne peut pas être créé</source>
+        <translation>der Ordner „%1“ kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>L&apos;archive « %1 » a déjà une fiche nommée %2 : rien n&apos;a été changé.</source>
+        <translation>Das Archiv „%1“ enthält schon eine Karteikarte namens %2: Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>La fiche de %1 est rangée dans l&apos;archive « %2 ».</source>
+        <translation>Die Karteikarte von %1 liegt jetzt im Archiv „%2“.</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>OK</source>
@@ -415,6 +498,191 @@ Optionen:
     <message>
         <source>: ce n&apos;est pas un fichier ordinaire</source>
         <translation>: das ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>toutes les parties</source>
+        <translation>alle Runden</translation>
+    </message>
+    <message>
+        <source>jusqu&apos;au %1</source>
+        <translation>bis zum %1</translation>
+    </message>
+    <message>
+        <source>depuis le %1</source>
+        <translation>seit dem %1</translation>
+    </message>
+    <message>
+        <source>année scolaire %1-%2</source>
+        <translation>Schuljahr %1/%2</translation>
+    </message>
+    <message>
+        <source>le %1</source>
+        <translation>am %1</translation>
+    </message>
+    <message>
+        <source>du %1 au %2</source>
+        <translation>vom %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 jours</source>
+        <translation>%1 Tagen</translation>
+    </message>
+    <message>
+        <source>%1 jour</source>
+        <translation>%1 Tag</translation>
+    </message>
+    <message>
+        <source>%1 parties</source>
+        <translation>%1 Runden</translation>
+    </message>
+    <message>
+        <source>%1 partie</source>
+        <translation>%1 Runde</translation>
+    </message>
+    <message>
+        <source>« à aider » : %1 au même niveau sans le réussir, ou ce niveau joué depuis %2 sans le réussir, ou une moyenne des %3 dernières parties plus basse d&apos;au moins %4 points que celle des %3 d&apos;avant ;</source>
+        <translation>„braucht Hilfe“: %1 auf derselben Stufe, ohne sie zu schaffen, oder diese Stufe seit %2 gespielt, ohne sie zu schaffen, oder ein Durchschnitt der letzten %3 Runden, der mindestens %4 Punkte unter dem der %3 Runden davor liegt;</translation>
+    </message>
+    <message>
+        <source>« en progrès » : un niveau réussi dans les %1 ;</source>
+        <translation>„macht Fortschritte“: eine Stufe in den letzten %1 geschafft;</translation>
+    </message>
+    <message>
+        <source>« n&apos;a pas joué depuis … jours » : aucune partie depuis %1 ou plus ;</source>
+        <translation>„hat seit … Tagen nicht gespielt“: seit %1 oder länger keine Runde;</translation>
+    </message>
+    <message>
+        <source>« régulier » : joue, sans être bloqué ni avoir réussi de niveau récemment.</source>
+        <translation>„regelmäßig“: spielt, ohne festzustecken und ohne kürzlich eine Stufe geschafft zu haben.</translation>
+    </message>
+    <message>
+        <source>fiche illisible</source>
+        <translation>Karteikarte unlesbar</translation>
+    </message>
+    <message>
+        <source>pas encore joué</source>
+        <translation>noch nicht gespielt</translation>
+    </message>
+    <message>
+        <source>n&apos;a pas joué depuis %1</source>
+        <translation>hat seit %1 nicht gespielt</translation>
+    </message>
+    <message>
+        <source>Dernière partie le %1.</source>
+        <translation>Letzte Runde am %1.</translation>
+    </message>
+    <message>
+        <source>à aider</source>
+        <translation>braucht Hilfe</translation>
+    </message>
+    <message>
+        <source>Niveau %1 joué %2 sans être réussi, depuis le %3.</source>
+        <translation>Stufe %1 %2 gespielt, ohne sie zu schaffen, seit dem %3.</translation>
+    </message>
+    <message>
+        <source>%1 fois</source>
+        <translation>%1-mal</translation>
+    </message>
+    <message>
+        <source>une fois</source>
+        <translation>einmal</translation>
+    </message>
+    <message>
+        <source>Points en baisse : %1 en moyenne sur les %2 dernières parties, contre %3 avant.</source>
+        <translation>Punkte sinken: im Schnitt %1 in den letzten %2 Runden, vorher %3.</translation>
+    </message>
+    <message>
+        <source>en progrès</source>
+        <translation>macht Fortschritte</translation>
+    </message>
+    <message>
+        <source>Niveau %1 réussi le %2.</source>
+        <translation>Stufe %1 am %2 geschafft.</translation>
+    </message>
+    <message>
+        <source>régulier</source>
+        <translation>regelmäßig</translation>
+    </message>
+    <message>
+        <source>pièce de cinq</source>
+        <translation>Fünferstück</translation>
+    </message>
+    <message>
+        <source>barre au milieu</source>
+        <translation>Balken in der Mitte</translation>
+    </message>
+    <message>
+        <source>butée à gauche</source>
+        <translation>Anschlag links</translation>
+    </message>
+    <message>
+        <source>sur le boulier avec la pièce de cinq boules</source>
+        <translation>am Rechenrahmen mit dem Fünferstück</translation>
+    </message>
+    <message>
+        <source>sur le boulier à barre</source>
+        <translation>am Rechenrahmen mit Balken</translation>
+    </message>
+    <message>
+        <source>sur le boulier</source>
+        <translation>am Rechenrahmen</translation>
+    </message>
+    <message>
+        <source>de %1 à %2</source>
+        <translation>von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>jusqu&apos;à %1</source>
+        <translation>bis %1</translation>
+    </message>
+    <message>
+        <source>lire les nombres %1 %2</source>
+        <translation>Zahlen %1 %2 lesen</translation>
+    </message>
+    <message>
+        <source>lire les nombres %1 répartis des deux côtés de la barre</source>
+        <translation>Zahlen %1 lesen, auf beide Seiten des Balkens verteilt</translation>
+    </message>
+    <message>
+        <source>représenter les nombres %1 %2</source>
+        <translation>Zahlen %1 %2 legen</translation>
+    </message>
+    <message>
+        <source>Sait %1.</source>
+        <translation>Kann %1.</translation>
+    </message>
+    <message>
+        <source>A réussi tous les niveaux de Calimbra.</source>
+        <translation>Hat alle Stufen von Calimbra geschafft.</translation>
+    </message>
+    <message>
+        <source>S&apos;exerce maintenant à %1.</source>
+        <translation>Übt gerade: %1.</translation>
+    </message>
+    <message>
+        <source>Commence maintenant à %1.</source>
+        <translation>Fängt gerade an: %1.</translation>
+    </message>
+    <message>
+        <source>Élève;Date;Niveau;Activité;Boulier;Nombres;Points;Réussie<byte value="xd"/>
+</source>
+        <translation>Kind;Datum;Stufe;Aufgabe;Rechenrahmen;Zahlen;Punkte;Geschafft<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>%1 à %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>oui</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>non</source>
+        <translation>nein</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1355,406 @@ Optionen:
     <message>
         <source>%1 est enregistré dans « %2 ».</source>
         <translation>%1 ist in „%2“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Oui</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Le suivi des élèves est protégé par le code de l&apos;enseignant.</source>
+        <translation>Der Lernstand der Klasse ist durch den Zugangscode der Lehrkraft geschützt.</translation>
+    </message>
+    <message>
+        <source>Code de l&apos;enseignant</source>
+        <translation>Zugangscode der Lehrkraft</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Code :</source>
+        <translation>Code:</translation>
+    </message>
+    <message>
+        <source>Code incorrect.</source>
+        <translation>Falscher Code.</translation>
+    </message>
+    <message>
+        <source>Toutes les parties</source>
+        <translation>Alle Runden</translation>
+    </message>
+    <message>
+        <source>Cette semaine</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>Ce mois-ci</source>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message>
+        <source>Cette année scolaire</source>
+        <translation>Dieses Schuljahr</translation>
+    </message>
+    <message>
+        <source>Du … au …</source>
+        <translation>Vom … bis …</translation>
+    </message>
+    <message>
+        <source>Premier jour de la période</source>
+        <translation>Erster Tag des Zeitraums</translation>
+    </message>
+    <message>
+        <source>Dernier jour de la période</source>
+        <translation>Letzter Tag des Zeitraums</translation>
+    </message>
+    <message>
+        <source>Classe ou archive montrée</source>
+        <translation>Angezeigte Klasse oder angezeigtes Archiv</translation>
+    </message>
+    <message>
+        <source>Classe actuelle</source>
+        <translation>Aktuelle Klasse</translation>
+    </message>
+    <message>
+        <source>Archive %1</source>
+        <translation>Archiv %1</translation>
+    </message>
+    <message>
+        <source>Rafraîchir</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Relire les fiches : les parties enregistrées sur les autres ordinateurs apparaissent.</source>
+        <translation>Karteikarten neu lesen: Runden, die an anderen Computern gespeichert wurden, erscheinen.</translation>
+    </message>
+    <message>
+        <source>Règles…</source>
+        <translation>Regeln…</translation>
+    </message>
+    <message>
+        <source>Période :</source>
+        <translation>Zeitraum:</translation>
+    </message>
+    <message>
+        <source>au</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>Classe :</source>
+        <translation>Klasse:</translation>
+    </message>
+    <message>
+        <source>Résultats par activité</source>
+        <translation>Ergebnisse nach Aufgabe</translation>
+    </message>
+    <message>
+        <source>Activité, boulier</source>
+        <translation>Aufgabe, Rahmen</translation>
+    </message>
+    <message>
+        <source>Points en moyenne par partie</source>
+        <translation>Punkte im Schnitt pro Runde</translation>
+    </message>
+    <message>
+        <source>Commentaire de l&apos;enseignant pour les parents</source>
+        <translation>Kommentar der Lehrkraft für die Eltern</translation>
+    </message>
+    <message>
+        <source>Commentaire pour les parents, imprimé sur leur page</source>
+        <translation>Kommentar für die Eltern, steht auf ihrer Seite</translation>
+    </message>
+    <message>
+        <source>Changer le niveau…</source>
+        <translation>Stufe ändern…</translation>
+    </message>
+    <message>
+        <source>Renommer…</source>
+        <translation>Umbenennen…</translation>
+    </message>
+    <message>
+        <source>Archiver…</source>
+        <translation>Archivieren…</translation>
+    </message>
+    <message>
+        <source>Page pour les parents…</source>
+        <translation>Elternseite…</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Par activité&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Nach Aufgabe&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Commentaire pour les parents&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Kommentar für die Eltern&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Pages des parents…</source>
+        <translation>Elternseiten…</translation>
+    </message>
+    <message>
+        <source>Toute la classe en un seul PDF, une page par élève</source>
+        <translation>Die ganze Klasse in einem PDF, eine Seite pro Kind</translation>
+    </message>
+    <message>
+        <source>Archiver la classe…</source>
+        <translation>Klasse archivieren…</translation>
+    </message>
+    <message>
+        <source>Code enseignant…</source>
+        <translation>Zugangscode…</translation>
+    </message>
+    <message>
+        <source>État au %1, d&apos;après les règles (bouton « Règles… ») :
+</source>
+        <translation>Stand am %1, nach den Regeln (Schaltfläche „Regeln…“):
+</translation>
+    </message>
+    <message>
+        <source>L&apos;archive « %1 » est vide.</source>
+        <translation>Das Archiv „%1“ ist leer.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas être créé</source>
+        <translation>„%1“ kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Le commentaire de %1 n&apos;a pas pu être gardé : %2.</source>
+        <translation>Der Kommentar zu %1 konnte nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;a pas joué de partie sur cette période (%2).</source>
+        <translation>%1 hat in diesem Zeitraum keine Runde gespielt (%2).</translation>
+    </message>
+    <message>
+        <source>Changer le niveau</source>
+        <translation>Stufe ändern</translation>
+    </message>
+    <message>
+        <source>Nouveau niveau de %1 (1 à %2) :</source>
+        <translation>Neue Stufe für %1 (1 bis %2):</translation>
+    </message>
+    <message>
+        <source>Mettre %1 au niveau %2 ?
+
+Ses parties déjà jouées restent dans sa fiche.</source>
+        <translation>%1 auf Stufe %2 setzen?
+
+Die schon gespielten Runden bleiben auf der Karteikarte.</translation>
+    </message>
+    <message>
+        <source>%1 est choisi dans la liste des joueurs de cet ordinateur : choisissez d&apos;abord un autre joueur (ou fermez Calimbra), puis recommencez.</source>
+        <translation>%1 ist in der Spielerliste dieses Computers gewählt: Wählen Sie zuerst ein anderes Kind (oder schließen Sie Calimbra) und versuchen Sie es dann noch einmal.</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Nouveau nom de %1 :</source>
+        <translation>Neuer Name für %1:</translation>
+    </message>
+    <message>
+        <source>Renommer %1 en %2 ?
+
+L&apos;enfant choisira ensuite le nouveau nom dans la liste des joueurs ; ses parties et son niveau le suivent.</source>
+        <translation>%1 in %2 umbenennen?
+
+Das Kind wählt danach den neuen Namen in der Spielerliste; seine Runden und seine Stufe gehen mit.</translation>
+    </message>
+    <message>
+        <source>Archiver la fiche de %1 dans « %2 » ?
+
+%1 ne sera plus dans la liste des joueurs. Sa fiche reste lisible ici, en choisissant « Archive %2 ».</source>
+        <translation>Die Karteikarte von %1 in „%2“ archivieren?
+
+%1 steht dann nicht mehr in der Spielerliste. Die Karteikarte bleibt hier lesbar, wenn Sie „Archiv %2“ wählen.</translation>
+    </message>
+    <message>
+        <source>Archiver la classe</source>
+        <translation>Klasse archivieren</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;archive (l&apos;année scolaire, par exemple) :</source>
+        <translation>Name des Archivs (zum Beispiel das Schuljahr):</translation>
+    </message>
+    <message>
+        <source>Archiver les %1 fiches de la classe dans « %2 » ?
+
+La liste des joueurs sera vide ; les fiches restent lisibles ici, en choisissant « Archive %2 ».</source>
+        <translation>Die %1 Karteikarten der Klasse in „%2“ archivieren?
+
+Die Spielerliste ist dann leer; die Karteikarten bleiben hier lesbar, wenn Sie „Archiv %2“ wählen.</translation>
+    </message>
+    <message>
+        <source>%1 fiche(s) rangée(s) dans l&apos;archive « %2 ».</source>
+        <translation>%1 Karteikarte(n) im Archiv „%2“ abgelegt.</translation>
+    </message>
+    <message>
+        <source> Pas archivées : </source>
+        <translation> Nicht archiviert: </translation>
+    </message>
+    <message>
+        <source>Règles de l&apos;état des élèves</source>
+        <translation>Regeln für den Stand der Kinder</translation>
+    </message>
+    <message>
+        <source>« à aider » après ce nombre de parties au même niveau sans le réussir :</source>
+        <translation>„braucht Hilfe“ nach so vielen Runden auf derselben Stufe, ohne sie zu schaffen:</translation>
+    </message>
+    <message>
+        <source>ou après ce nombre de jours au même niveau sans le réussir :</source>
+        <translation>oder nach so vielen Tagen auf derselben Stufe, ohne sie zu schaffen:</translation>
+    </message>
+    <message>
+        <source>« à aider » si la moyenne de ce nombre de dernières parties…</source>
+        <translation>„braucht Hilfe“, wenn der Durchschnitt so vieler letzter Runden…</translation>
+    </message>
+    <message>
+        <source>… baisse d&apos;au moins ce nombre de points :</source>
+        <translation>… um mindestens so viele Punkte sinkt:</translation>
+    </message>
+    <message>
+        <source>« n&apos;a pas joué depuis … » après ce nombre de jours :</source>
+        <translation>„hat seit … nicht gespielt“ nach so vielen Tagen:</translation>
+    </message>
+    <message>
+        <source>« en progrès » : un niveau réussi dans ce nombre de jours :</source>
+        <translation>„macht Fortschritte“: eine Stufe geschafft innerhalb so vieler Tage:</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Les règles en usage :
+</source>
+        <translation>Die geltenden Regeln:
+</translation>
+    </message>
+    <message>
+        <source>Code enseignant</source>
+        <translation>Zugangscode</translation>
+    </message>
+    <message>
+        <source>Nouveau code (laisser vide pour ne plus protéger le suivi) :</source>
+        <translation>Neuer Code (leer lassen, um den Lernstand nicht mehr zu schützen):</translation>
+    </message>
+    <message>
+        <source>Code qui protégera le suivi des élèves (laisser vide pour ne pas en mettre) :</source>
+        <translation>Code, der den Lernstand der Klasse schützen soll (leer lassen für keinen Code):</translation>
+    </message>
+    <message>
+        <source>Ne plus protéger le suivi des élèves par un code ?</source>
+        <translation>Den Lernstand der Klasse nicht mehr mit einem Code schützen?</translation>
+    </message>
+    <message>
+        <source>Le suivi des élèves n&apos;est plus protégé par un code.</source>
+        <translation>Der Lernstand der Klasse ist nicht mehr durch einen Code geschützt.</translation>
+    </message>
+    <message>
+        <source>Tapez le code une seconde fois :</source>
+        <translation>Geben Sie den Code ein zweites Mal ein:</translation>
+    </message>
+    <message>
+        <source>Les deux codes tapés diffèrent : le code n&apos;a pas changé.</source>
+        <translation>Die beiden eingegebenen Codes sind verschieden: Der Code wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Le suivi des élèves est maintenant protégé par ce code, sur cet ordinateur et pour cet utilisateur.</source>
+        <translation>Der Lernstand der Klasse ist jetzt durch diesen Code geschützt, an diesem Computer und für dieses Benutzerkonto.</translation>
+    </message>
+    <message>
+        <source>Toutes les parties de la classe, une ligne par partie (*.csv)</source>
+        <translation>Alle Runden der Klasse, eine Zeile pro Runde (*.csv)</translation>
+    </message>
+    <message>
+        <source>Pages pour les parents (*.pdf)</source>
+        <translation>Elternseiten (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Aucune fiche lisible à imprimer.</source>
+        <translation>Keine lesbare Karteikarte zum Drucken.</translation>
+    </message>
+    <message>
+        <source> (archive %1)</source>
+        <translation> (Archiv %1)</translation>
+    </message>
+    <message>
+        <source>Les progrès de %1</source>
+        <translation>Die Fortschritte von %1</translation>
+    </message>
+    <message>
+        <source>Les progrès de la classe %1</source>
+        <translation>Die Fortschritte der Klasse %1</translation>
+    </message>
+    <message>
+        <source>Classe : %1   ·   Période : %2   ·   Imprimé le %3</source>
+        <translation>Klasse: %1   ·   Zeitraum: %2   ·   Gedruckt am %3</translation>
+    </message>
+    <message>
+        <source>Ce que %1 sait faire</source>
+        <translation>Was %1 schon kann</translation>
+    </message>
+    <message>
+        <source>Pas encore de partie.</source>
+        <translation>Noch keine Runde.</translation>
+    </message>
+    <message>
+        <source>Aucune partie sur cette période.</source>
+        <translation>Keine Runde in diesem Zeitraum.</translation>
+    </message>
+    <message>
+        <source>Sur cette période : %1 partie(s) jouée(s), dont %2 réussie(s) (10 points ou plus).</source>
+        <translation>In diesem Zeitraum: %1 Runde(n) gespielt, davon %2 geschafft (10 Punkte oder mehr).</translation>
+    </message>
+    <message>
+        <source>Par activité</source>
+        <translation>Nach Aufgabe</translation>
+    </message>
+    <message>
+        <source>Activité</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Boulier</source>
+        <translation>Rechenrahmen</translation>
+    </message>
+    <message>
+        <source>Points en moyenne</source>
+        <translation>Punkte im Schnitt</translation>
+    </message>
+    <message>
+        <source>Le mot de l&apos;enseignant</source>
+        <translation>Ein Wort der Lehrkraft</translation>
+    </message>
+    <message>
+        <source>Calimbra · %1</source>
+        <translation>Calimbra · %1</translation>
+    </message>
+    <message>
+        <source>la page de %1</source>
+        <translation>die Seite von %1</translation>
+    </message>
+    <message>
+        <source>les pages des parents (%1 élèves)</source>
+        <translation>die Elternseiten (%1 Kinder)</translation>
+    </message>
+    <message>
+        <source>le tableau de toutes les parties de la classe</source>
+        <translation>die Übersicht aller Runden der Klasse</translation>
     </message>
 </context>
 <context>

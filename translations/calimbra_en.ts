@@ -202,6 +202,89 @@ Options:
     </message>
 </context>
 <context>
+    <name>Desk</name>
+    <message>
+        <source>Une partie de %1 est en train d&apos;être enregistrée : rien n&apos;a été changé. Réessayez dans un instant.</source>
+        <translation>A round of %1's is being saved: nothing was changed. Try again in a moment.</translation>
+    </message>
+    <message>
+        <source>La fiche de %1 n&apos;est plus dans le dossier (renommée ou archivée sur un autre ordinateur ?) : rien n&apos;a été changé.</source>
+        <translation>%1's record is no longer in the folder (renamed or archived on another computer?): nothing was changed.</translation>
+    </message>
+    <message>
+        <source>%1 : %2. Rien n&apos;a été changé.</source>
+        <translation>%1: %2. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Le niveau doit être un nombre entier de 1 ou plus.</source>
+        <translation>The level must be a whole number, 1 or more.</translation>
+    </message>
+    <message>
+        <source>Le niveau de %1 n&apos;a pas pu être changé</source>
+        <translation>%1's level could not be changed</translation>
+    </message>
+    <message>
+        <source>%1 joue maintenant au niveau %2.</source>
+        <translation>%1 now plays at level %2.</translation>
+    </message>
+    <message>
+        <source>Le nouveau nom est vide.</source>
+        <translation>The new name is empty.</translation>
+    </message>
+    <message>
+        <source>Un nom ne peut pas contenir « / » ni être « . » ou « .. ».</source>
+        <translation>A name cannot contain “/” nor be “.” or “..”.</translation>
+    </message>
+    <message>
+        <source>Un nom ne peut pas commencer par un point : la fiche serait cachée.</source>
+        <translation>A name cannot start with a dot: the record would be hidden.</translation>
+    </message>
+    <message>
+        <source>Ce nom est trop long pour le dossier des élèves.</source>
+        <translation>This name is too long for the pupils' folder.</translation>
+    </message>
+    <message>
+        <source>C&apos;est déjà son nom.</source>
+        <translation>That is already their name.</translation>
+    </message>
+    <message>
+        <source>La fiche de %1 n&apos;a pas pu être renommée</source>
+        <translation>%1's record could not be renamed</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>Le nom « %1 » est déjà pris dans le dossier des élèves : rien n&apos;a été changé.</source>
+        <translation>The name “%1” is already taken in the pupils' folder: nothing was changed.</translation>
+    </message>
+    <message>
+        <source>%1 s&apos;appelle maintenant %2.</source>
+        <translation>%1 is now called %2.</translation>
+    </message>
+    <message>
+        <source>La fiche de %1 n&apos;a pas pu être archivée</source>
+        <translation>%1's record could not be archived</translation>
+    </message>
+    <message>
+        <source>Le nom de l&apos;archive ne peut pas être vide, commencer par un point ni contenir « / ».</source>
+        <translation>The archive's name cannot be empty, start with a dot or contain “/”.</translation>
+    </message>
+    <message>
+        <source>le dossier « %1 » ne peut pas être créé</source>
+        <translation>the folder “%1” cannot be created</translation>
+    </message>
+    <message>
+        <source>L&apos;archive « %1 » a déjà une fiche nommée %2 : rien n&apos;a été changé.</source>
+        <translation>The archive “%1” already holds a record named %2: nothing was changed.</translation>
+    </message>
+    <message>
+        <source>La fiche de %1 est rangée dans l&apos;archive « %2 ».</source>
+        <translation>%1's record is stored in the archive “%2”.</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>OK</source>
@@ -415,6 +498,191 @@ Options:
     <message>
         <source>: ce n&apos;est pas un fichier ordinaire</source>
         <translation>: this is not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>toutes les parties</source>
+        <translation>all rounds</translation>
+    </message>
+    <message>
+        <source>jusqu&apos;au %1</source>
+        <translation>up to %1</translation>
+    </message>
+    <message>
+        <source>depuis le %1</source>
+        <translation>since %1</translation>
+    </message>
+    <message>
+        <source>année scolaire %1-%2</source>
+        <translation>school year %1-%2</translation>
+    </message>
+    <message>
+        <source>le %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>du %1 au %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 jours</source>
+        <translation>%1 days</translation>
+    </message>
+    <message>
+        <source>%1 jour</source>
+        <translation>%1 day</translation>
+    </message>
+    <message>
+        <source>%1 parties</source>
+        <translation>%1 rounds</translation>
+    </message>
+    <message>
+        <source>%1 partie</source>
+        <translation>%1 round</translation>
+    </message>
+    <message>
+        <source>« à aider » : %1 au même niveau sans le réussir, ou ce niveau joué depuis %2 sans le réussir, ou une moyenne des %3 dernières parties plus basse d&apos;au moins %4 points que celle des %3 d&apos;avant ;</source>
+        <translation>“needs help”: %1 at the same level without passing it, or that level played for %2 without passing it, or an average over the last %3 rounds at least %4 points lower than over the %3 before;</translation>
+    </message>
+    <message>
+        <source>« en progrès » : un niveau réussi dans les %1 ;</source>
+        <translation>“making progress”: a level passed within the last %1;</translation>
+    </message>
+    <message>
+        <source>« n&apos;a pas joué depuis … jours » : aucune partie depuis %1 ou plus ;</source>
+        <translation>“has not played for … days”: no round for %1 or more;</translation>
+    </message>
+    <message>
+        <source>« régulier » : joue, sans être bloqué ni avoir réussi de niveau récemment.</source>
+        <translation>“steady”: plays, without being stuck or having passed a level lately.</translation>
+    </message>
+    <message>
+        <source>fiche illisible</source>
+        <translation>unreadable record</translation>
+    </message>
+    <message>
+        <source>pas encore joué</source>
+        <translation>not played yet</translation>
+    </message>
+    <message>
+        <source>n&apos;a pas joué depuis %1</source>
+        <translation>has not played for %1</translation>
+    </message>
+    <message>
+        <source>Dernière partie le %1.</source>
+        <translation>Last round on %1.</translation>
+    </message>
+    <message>
+        <source>à aider</source>
+        <translation>needs help</translation>
+    </message>
+    <message>
+        <source>Niveau %1 joué %2 sans être réussi, depuis le %3.</source>
+        <translation>Level %1 played %2 without being passed, since %3.</translation>
+    </message>
+    <message>
+        <source>%1 fois</source>
+        <translation>%1 times</translation>
+    </message>
+    <message>
+        <source>une fois</source>
+        <translation>once</translation>
+    </message>
+    <message>
+        <source>Points en baisse : %1 en moyenne sur les %2 dernières parties, contre %3 avant.</source>
+        <translation>Points dropping: %1 on average over the last %2 rounds, against %3 before.</translation>
+    </message>
+    <message>
+        <source>en progrès</source>
+        <translation>making progress</translation>
+    </message>
+    <message>
+        <source>Niveau %1 réussi le %2.</source>
+        <translation>Level %1 passed on %2.</translation>
+    </message>
+    <message>
+        <source>régulier</source>
+        <translation>steady</translation>
+    </message>
+    <message>
+        <source>pièce de cinq</source>
+        <translation>five-ball piece</translation>
+    </message>
+    <message>
+        <source>barre au milieu</source>
+        <translation>bar in the middle</translation>
+    </message>
+    <message>
+        <source>butée à gauche</source>
+        <translation>stop on the left</translation>
+    </message>
+    <message>
+        <source>sur le boulier avec la pièce de cinq boules</source>
+        <translation>on the abacus with the five-ball piece</translation>
+    </message>
+    <message>
+        <source>sur le boulier à barre</source>
+        <translation>on the abacus with the bar</translation>
+    </message>
+    <message>
+        <source>sur le boulier</source>
+        <translation>on the abacus</translation>
+    </message>
+    <message>
+        <source>de %1 à %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>jusqu&apos;à %1</source>
+        <translation>up to %1</translation>
+    </message>
+    <message>
+        <source>lire les nombres %1 %2</source>
+        <translation>read numbers %1 %2</translation>
+    </message>
+    <message>
+        <source>lire les nombres %1 répartis des deux côtés de la barre</source>
+        <translation>read numbers %1 split across both sides of the bar</translation>
+    </message>
+    <message>
+        <source>représenter les nombres %1 %2</source>
+        <translation>build numbers %1 %2</translation>
+    </message>
+    <message>
+        <source>Sait %1.</source>
+        <translation>Can %1.</translation>
+    </message>
+    <message>
+        <source>A réussi tous les niveaux de Calimbra.</source>
+        <translation>Has passed every level of Calimbra.</translation>
+    </message>
+    <message>
+        <source>S&apos;exerce maintenant à %1.</source>
+        <translation>Is now learning to %1.</translation>
+    </message>
+    <message>
+        <source>Commence maintenant à %1.</source>
+        <translation>Is just starting to %1.</translation>
+    </message>
+    <message>
+        <source>Élève;Date;Niveau;Activité;Boulier;Nombres;Points;Réussie<byte value="xd"/>
+</source>
+        <translation>Pupil;Date;Level;Activity;Abacus;Numbers;Points;Passed<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>%1 à %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>oui</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>non</source>
+        <translation>no</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1355,406 @@ Options:
     <message>
         <source>%1 est enregistré dans « %2 ».</source>
         <translation>%1 is saved in “%2”.</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Oui</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Le suivi des élèves est protégé par le code de l&apos;enseignant.</source>
+        <translation>Pupils' progress is protected by the teacher's code.</translation>
+    </message>
+    <message>
+        <source>Code de l&apos;enseignant</source>
+        <translation>Teacher's code</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Code :</source>
+        <translation>Code:</translation>
+    </message>
+    <message>
+        <source>Code incorrect.</source>
+        <translation>Wrong code.</translation>
+    </message>
+    <message>
+        <source>Toutes les parties</source>
+        <translation>All rounds</translation>
+    </message>
+    <message>
+        <source>Cette semaine</source>
+        <translation>This week</translation>
+    </message>
+    <message>
+        <source>Ce mois-ci</source>
+        <translation>This month</translation>
+    </message>
+    <message>
+        <source>Cette année scolaire</source>
+        <translation>This school year</translation>
+    </message>
+    <message>
+        <source>Du … au …</source>
+        <translation>From … to …</translation>
+    </message>
+    <message>
+        <source>Premier jour de la période</source>
+        <translation>First day of the period</translation>
+    </message>
+    <message>
+        <source>Dernier jour de la période</source>
+        <translation>Last day of the period</translation>
+    </message>
+    <message>
+        <source>Classe ou archive montrée</source>
+        <translation>Class or archive shown</translation>
+    </message>
+    <message>
+        <source>Classe actuelle</source>
+        <translation>Current class</translation>
+    </message>
+    <message>
+        <source>Archive %1</source>
+        <translation>Archive %1</translation>
+    </message>
+    <message>
+        <source>Rafraîchir</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Relire les fiches : les parties enregistrées sur les autres ordinateurs apparaissent.</source>
+        <translation>Read the records again: rounds saved on the other computers appear.</translation>
+    </message>
+    <message>
+        <source>Règles…</source>
+        <translation>Rules…</translation>
+    </message>
+    <message>
+        <source>Période :</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>au</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Classe :</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Résultats par activité</source>
+        <translation>Results by activity</translation>
+    </message>
+    <message>
+        <source>Activité, boulier</source>
+        <translation>Activity, abacus</translation>
+    </message>
+    <message>
+        <source>Points en moyenne par partie</source>
+        <translation>Average points per round</translation>
+    </message>
+    <message>
+        <source>Commentaire de l&apos;enseignant pour les parents</source>
+        <translation>Teacher's comment for the parents</translation>
+    </message>
+    <message>
+        <source>Commentaire pour les parents, imprimé sur leur page</source>
+        <translation>Comment for the parents, printed on their page</translation>
+    </message>
+    <message>
+        <source>Changer le niveau…</source>
+        <translation>Change level…</translation>
+    </message>
+    <message>
+        <source>Renommer…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>Archiver…</source>
+        <translation>Archive…</translation>
+    </message>
+    <message>
+        <source>Page pour les parents…</source>
+        <translation>Parents' page…</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Par activité&lt;/b&gt;</source>
+        <translation>&lt;b&gt;By activity&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Commentaire pour les parents&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Comment for the parents&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Pages des parents…</source>
+        <translation>Parents' pages…</translation>
+    </message>
+    <message>
+        <source>Toute la classe en un seul PDF, une page par élève</source>
+        <translation>The whole class in one PDF, one page per pupil</translation>
+    </message>
+    <message>
+        <source>Archiver la classe…</source>
+        <translation>Archive the class…</translation>
+    </message>
+    <message>
+        <source>Code enseignant…</source>
+        <translation>Teacher's code…</translation>
+    </message>
+    <message>
+        <source>État au %1, d&apos;après les règles (bouton « Règles… ») :
+</source>
+        <translation>Status on %1, by the rules (“Rules…” button):
+</translation>
+    </message>
+    <message>
+        <source>L&apos;archive « %1 » est vide.</source>
+        <translation>The archive “%1” is empty.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas être créé</source>
+        <translation>“%1” cannot be created</translation>
+    </message>
+    <message>
+        <source>Le commentaire de %1 n&apos;a pas pu être gardé : %2.</source>
+        <translation>%1's comment could not be kept: %2.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;a pas joué de partie sur cette période (%2).</source>
+        <translation>%1 has not played a round in this period (%2).</translation>
+    </message>
+    <message>
+        <source>Changer le niveau</source>
+        <translation>Change level</translation>
+    </message>
+    <message>
+        <source>Nouveau niveau de %1 (1 à %2) :</source>
+        <translation>New level for %1 (1 to %2):</translation>
+    </message>
+    <message>
+        <source>Mettre %1 au niveau %2 ?
+
+Ses parties déjà jouées restent dans sa fiche.</source>
+        <translation>Put %1 at level %2?
+
+The rounds already played stay in their record.</translation>
+    </message>
+    <message>
+        <source>%1 est choisi dans la liste des joueurs de cet ordinateur : choisissez d&apos;abord un autre joueur (ou fermez Calimbra), puis recommencez.</source>
+        <translation>%1 is chosen in this computer's player list: first choose another player (or close Calimbra), then try again.</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Nouveau nom de %1 :</source>
+        <translation>New name for %1:</translation>
+    </message>
+    <message>
+        <source>Renommer %1 en %2 ?
+
+L&apos;enfant choisira ensuite le nouveau nom dans la liste des joueurs ; ses parties et son niveau le suivent.</source>
+        <translation>Rename %1 to %2?
+
+The child will then choose the new name in the player list; their rounds and level go with it.</translation>
+    </message>
+    <message>
+        <source>Archiver la fiche de %1 dans « %2 » ?
+
+%1 ne sera plus dans la liste des joueurs. Sa fiche reste lisible ici, en choisissant « Archive %2 ».</source>
+        <translation>Archive %1's record in “%2”?
+
+%1 will no longer be in the player list. The record can still be read here, by choosing “Archive %2”.</translation>
+    </message>
+    <message>
+        <source>Archiver la classe</source>
+        <translation>Archive the class</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;archive (l&apos;année scolaire, par exemple) :</source>
+        <translation>Name of the archive (the school year, for example):</translation>
+    </message>
+    <message>
+        <source>Archiver les %1 fiches de la classe dans « %2 » ?
+
+La liste des joueurs sera vide ; les fiches restent lisibles ici, en choisissant « Archive %2 ».</source>
+        <translation>Archive the class's %1 records in “%2”?
+
+The player list will be empty; the records can still be read here, by choosing “Archive %2”.</translation>
+    </message>
+    <message>
+        <source>%1 fiche(s) rangée(s) dans l&apos;archive « %2 ».</source>
+        <translation>%1 record(s) stored in the archive “%2”.</translation>
+    </message>
+    <message>
+        <source> Pas archivées : </source>
+        <translation> Not archived: </translation>
+    </message>
+    <message>
+        <source>Règles de l&apos;état des élèves</source>
+        <translation>Rules for the pupils' status</translation>
+    </message>
+    <message>
+        <source>« à aider » après ce nombre de parties au même niveau sans le réussir :</source>
+        <translation>“needs help” after this many rounds at the same level without passing it:</translation>
+    </message>
+    <message>
+        <source>ou après ce nombre de jours au même niveau sans le réussir :</source>
+        <translation>or after this many days at the same level without passing it:</translation>
+    </message>
+    <message>
+        <source>« à aider » si la moyenne de ce nombre de dernières parties…</source>
+        <translation>“needs help” if the average of this many last rounds…</translation>
+    </message>
+    <message>
+        <source>… baisse d&apos;au moins ce nombre de points :</source>
+        <translation>… drops by at least this many points:</translation>
+    </message>
+    <message>
+        <source>« n&apos;a pas joué depuis … » après ce nombre de jours :</source>
+        <translation>“has not played for …” after this many days:</translation>
+    </message>
+    <message>
+        <source>« en progrès » : un niveau réussi dans ce nombre de jours :</source>
+        <translation>“making progress”: a level passed within this many days:</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Les règles en usage :
+</source>
+        <translation>The rules in use:
+</translation>
+    </message>
+    <message>
+        <source>Code enseignant</source>
+        <translation>Teacher's code</translation>
+    </message>
+    <message>
+        <source>Nouveau code (laisser vide pour ne plus protéger le suivi) :</source>
+        <translation>New code (leave empty to stop protecting Pupils' progress):</translation>
+    </message>
+    <message>
+        <source>Code qui protégera le suivi des élèves (laisser vide pour ne pas en mettre) :</source>
+        <translation>Code that will protect Pupils' progress (leave empty for none):</translation>
+    </message>
+    <message>
+        <source>Ne plus protéger le suivi des élèves par un code ?</source>
+        <translation>Stop protecting Pupils' progress with a code?</translation>
+    </message>
+    <message>
+        <source>Le suivi des élèves n&apos;est plus protégé par un code.</source>
+        <translation>Pupils' progress is no longer protected by a code.</translation>
+    </message>
+    <message>
+        <source>Tapez le code une seconde fois :</source>
+        <translation>Type the code a second time:</translation>
+    </message>
+    <message>
+        <source>Les deux codes tapés diffèrent : le code n&apos;a pas changé.</source>
+        <translation>The two codes typed differ: the code has not changed.</translation>
+    </message>
+    <message>
+        <source>Le suivi des élèves est maintenant protégé par ce code, sur cet ordinateur et pour cet utilisateur.</source>
+        <translation>Pupils' progress is now protected by this code, on this computer and for this user.</translation>
+    </message>
+    <message>
+        <source>Toutes les parties de la classe, une ligne par partie (*.csv)</source>
+        <translation>Every round of the class, one line per round (*.csv)</translation>
+    </message>
+    <message>
+        <source>Pages pour les parents (*.pdf)</source>
+        <translation>Parents' pages (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Aucune fiche lisible à imprimer.</source>
+        <translation>No readable record to print.</translation>
+    </message>
+    <message>
+        <source> (archive %1)</source>
+        <translation> (archive %1)</translation>
+    </message>
+    <message>
+        <source>Les progrès de %1</source>
+        <translation>%1's progress</translation>
+    </message>
+    <message>
+        <source>Les progrès de la classe %1</source>
+        <translation>Progress of the class %1</translation>
+    </message>
+    <message>
+        <source>Classe : %1   ·   Période : %2   ·   Imprimé le %3</source>
+        <translation>Class: %1   ·   Period: %2   ·   Printed on %3</translation>
+    </message>
+    <message>
+        <source>Ce que %1 sait faire</source>
+        <translation>What %1 can do</translation>
+    </message>
+    <message>
+        <source>Pas encore de partie.</source>
+        <translation>No rounds yet.</translation>
+    </message>
+    <message>
+        <source>Aucune partie sur cette période.</source>
+        <translation>No rounds in this period.</translation>
+    </message>
+    <message>
+        <source>Sur cette période : %1 partie(s) jouée(s), dont %2 réussie(s) (10 points ou plus).</source>
+        <translation>In this period: %1 round(s) played, %2 of them passed (10 points or more).</translation>
+    </message>
+    <message>
+        <source>Par activité</source>
+        <translation>By activity</translation>
+    </message>
+    <message>
+        <source>Activité</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>Boulier</source>
+        <translation>Abacus</translation>
+    </message>
+    <message>
+        <source>Points en moyenne</source>
+        <translation>Average points</translation>
+    </message>
+    <message>
+        <source>Le mot de l&apos;enseignant</source>
+        <translation>A word from the teacher</translation>
+    </message>
+    <message>
+        <source>Calimbra · %1</source>
+        <translation>Calimbra · %1</translation>
+    </message>
+    <message>
+        <source>la page de %1</source>
+        <translation>%1's page</translation>
+    </message>
+    <message>
+        <source>les pages des parents (%1 élèves)</source>
+        <translation>the parents' pages (%1 pupils)</translation>
+    </message>
+    <message>
+        <source>le tableau de toutes les parties de la classe</source>
+        <translation>the table of every round of the class</translation>
     </message>
 </context>
 <context>

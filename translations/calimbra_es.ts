@@ -202,6 +202,89 @@ Opciones:
     </message>
 </context>
 <context>
+    <name>Desk</name>
+    <message>
+        <source>Une partie de %1 est en train d&apos;être enregistrée : rien n&apos;a été changé. Réessayez dans un instant.</source>
+        <translation>Se está guardando una partida de %1: no se ha cambiado nada. Vuelva a intentarlo dentro de un momento.</translation>
+    </message>
+    <message>
+        <source>La fiche de %1 n&apos;est plus dans le dossier (renommée ou archivée sur un autre ordinateur ?) : rien n&apos;a été changé.</source>
+        <translation>La ficha de %1 ya no está en la carpeta (¿se ha renombrado o archivado en otro ordenador?): no se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>%1 : %2. Rien n&apos;a été changé.</source>
+        <translation>%1: %2. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Le niveau doit être un nombre entier de 1 ou plus.</source>
+        <translation>El nivel debe ser un número entero, de 1 en adelante.</translation>
+    </message>
+    <message>
+        <source>Le niveau de %1 n&apos;a pas pu être changé</source>
+        <translation>No se ha podido cambiar el nivel de %1</translation>
+    </message>
+    <message>
+        <source>%1 joue maintenant au niveau %2.</source>
+        <translation>%1 juega ahora en el nivel %2.</translation>
+    </message>
+    <message>
+        <source>Le nouveau nom est vide.</source>
+        <translation>El nombre nuevo está vacío.</translation>
+    </message>
+    <message>
+        <source>Un nom ne peut pas contenir « / » ni être « . » ou « .. ».</source>
+        <translation>Un nombre no puede contener «/» ni ser «.» o «..».</translation>
+    </message>
+    <message>
+        <source>Un nom ne peut pas commencer par un point : la fiche serait cachée.</source>
+        <translation>Un nombre no puede empezar por un punto: la ficha quedaría oculta.</translation>
+    </message>
+    <message>
+        <source>Ce nom est trop long pour le dossier des élèves.</source>
+        <translation>Este nombre es demasiado largo para la carpeta de los alumnos.</translation>
+    </message>
+    <message>
+        <source>C&apos;est déjà son nom.</source>
+        <translation>Ya es su nombre.</translation>
+    </message>
+    <message>
+        <source>La fiche de %1 n&apos;a pas pu être renommée</source>
+        <translation>No se ha podido renombrar la ficha de %1</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Le nom « %1 » est déjà pris dans le dossier des élèves : rien n&apos;a été changé.</source>
+        <translation>El nombre «%1» ya está ocupado en la carpeta de los alumnos: no se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>%1 s&apos;appelle maintenant %2.</source>
+        <translation>%1 se llama ahora %2.</translation>
+    </message>
+    <message>
+        <source>La fiche de %1 n&apos;a pas pu être archivée</source>
+        <translation>No se ha podido archivar la ficha de %1</translation>
+    </message>
+    <message>
+        <source>Le nom de l&apos;archive ne peut pas être vide, commencer par un point ni contenir « / ».</source>
+        <translation>El nombre del histórico no puede estar vacío, empezar por un punto ni contener «/».</translation>
+    </message>
+    <message>
+        <source>le dossier « %1 » ne peut pas être créé</source>
+        <translation>no se puede crear la carpeta «%1»</translation>
+    </message>
+    <message>
+        <source>L&apos;archive « %1 » a déjà une fiche nommée %2 : rien n&apos;a été changé.</source>
+        <translation>El histórico «%1» ya tiene una ficha llamada %2: no se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>La fiche de %1 est rangée dans l&apos;archive « %2 ».</source>
+        <translation>La ficha de %1 está guardada en el histórico «%2».</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>OK</source>
@@ -415,6 +498,191 @@ Opciones:
     <message>
         <source>: ce n&apos;est pas un fichier ordinaire</source>
         <translation>: no es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>toutes les parties</source>
+        <translation>todas las partidas</translation>
+    </message>
+    <message>
+        <source>jusqu&apos;au %1</source>
+        <translation>hasta el %1</translation>
+    </message>
+    <message>
+        <source>depuis le %1</source>
+        <translation>desde el %1</translation>
+    </message>
+    <message>
+        <source>année scolaire %1-%2</source>
+        <translation>curso %1-%2</translation>
+    </message>
+    <message>
+        <source>le %1</source>
+        <translation>el %1</translation>
+    </message>
+    <message>
+        <source>du %1 au %2</source>
+        <translation>del %1 al %2</translation>
+    </message>
+    <message>
+        <source>%1 jours</source>
+        <translation>%1 días</translation>
+    </message>
+    <message>
+        <source>%1 jour</source>
+        <translation>%1 día</translation>
+    </message>
+    <message>
+        <source>%1 parties</source>
+        <translation>%1 partidas</translation>
+    </message>
+    <message>
+        <source>%1 partie</source>
+        <translation>%1 partida</translation>
+    </message>
+    <message>
+        <source>« à aider » : %1 au même niveau sans le réussir, ou ce niveau joué depuis %2 sans le réussir, ou une moyenne des %3 dernières parties plus basse d&apos;au moins %4 points que celle des %3 d&apos;avant ;</source>
+        <translation>«necesita ayuda»: %1 en el mismo nivel sin superarlo, o ese nivel jugado desde hace %2 sin superarlo, o una media de las %3 últimas partidas al menos %4 puntos más baja que la de las %3 anteriores;</translation>
+    </message>
+    <message>
+        <source>« en progrès » : un niveau réussi dans les %1 ;</source>
+        <translation>«progresa»: un nivel superado en los últimos %1;</translation>
+    </message>
+    <message>
+        <source>« n&apos;a pas joué depuis … jours » : aucune partie depuis %1 ou plus ;</source>
+        <translation>«no juega desde hace … días»: ninguna partida desde hace %1 o más;</translation>
+    </message>
+    <message>
+        <source>« régulier » : joue, sans être bloqué ni avoir réussi de niveau récemment.</source>
+        <translation>«constante»: juega, sin estar atascado ni haber superado un nivel recientemente.</translation>
+    </message>
+    <message>
+        <source>fiche illisible</source>
+        <translation>ficha ilegible</translation>
+    </message>
+    <message>
+        <source>pas encore joué</source>
+        <translation>aún no ha jugado</translation>
+    </message>
+    <message>
+        <source>n&apos;a pas joué depuis %1</source>
+        <translation>no juega desde hace %1</translation>
+    </message>
+    <message>
+        <source>Dernière partie le %1.</source>
+        <translation>Última partida el %1.</translation>
+    </message>
+    <message>
+        <source>à aider</source>
+        <translation>necesita ayuda</translation>
+    </message>
+    <message>
+        <source>Niveau %1 joué %2 sans être réussi, depuis le %3.</source>
+        <translation>Nivel %1 jugado %2 sin superarlo, desde el %3.</translation>
+    </message>
+    <message>
+        <source>%1 fois</source>
+        <translation>%1 veces</translation>
+    </message>
+    <message>
+        <source>une fois</source>
+        <translation>una vez</translation>
+    </message>
+    <message>
+        <source>Points en baisse : %1 en moyenne sur les %2 dernières parties, contre %3 avant.</source>
+        <translation>Puntos a la baja: %1 de media en las %2 últimas partidas, frente a %3 antes.</translation>
+    </message>
+    <message>
+        <source>en progrès</source>
+        <translation>progresa</translation>
+    </message>
+    <message>
+        <source>Niveau %1 réussi le %2.</source>
+        <translation>Nivel %1 superado el %2.</translation>
+    </message>
+    <message>
+        <source>régulier</source>
+        <translation>constante</translation>
+    </message>
+    <message>
+        <source>pièce de cinq</source>
+        <translation>pieza de cinco</translation>
+    </message>
+    <message>
+        <source>barre au milieu</source>
+        <translation>barra en el centro</translation>
+    </message>
+    <message>
+        <source>butée à gauche</source>
+        <translation>tope a la izquierda</translation>
+    </message>
+    <message>
+        <source>sur le boulier avec la pièce de cinq boules</source>
+        <translation>en el ábaco con la pieza de cinco bolas</translation>
+    </message>
+    <message>
+        <source>sur le boulier à barre</source>
+        <translation>en el ábaco con barra</translation>
+    </message>
+    <message>
+        <source>sur le boulier</source>
+        <translation>en el ábaco</translation>
+    </message>
+    <message>
+        <source>de %1 à %2</source>
+        <translation>del %1 al %2</translation>
+    </message>
+    <message>
+        <source>jusqu&apos;à %1</source>
+        <translation>hasta el %1</translation>
+    </message>
+    <message>
+        <source>lire les nombres %1 %2</source>
+        <translation>leer los números %1 %2</translation>
+    </message>
+    <message>
+        <source>lire les nombres %1 répartis des deux côtés de la barre</source>
+        <translation>leer los números %1 repartidos a los dos lados de la barra</translation>
+    </message>
+    <message>
+        <source>représenter les nombres %1 %2</source>
+        <translation>formar los números %1 %2</translation>
+    </message>
+    <message>
+        <source>Sait %1.</source>
+        <translation>Sabe %1.</translation>
+    </message>
+    <message>
+        <source>A réussi tous les niveaux de Calimbra.</source>
+        <translation>Ha superado todos los niveles de Calimbra.</translation>
+    </message>
+    <message>
+        <source>S&apos;exerce maintenant à %1.</source>
+        <translation>Ahora aprende a %1.</translation>
+    </message>
+    <message>
+        <source>Commence maintenant à %1.</source>
+        <translation>Empieza ahora a %1.</translation>
+    </message>
+    <message>
+        <source>Élève;Date;Niveau;Activité;Boulier;Nombres;Points;Réussie<byte value="xd"/>
+</source>
+        <translation>Alumno;Fecha;Nivel;Actividad;Ábaco;Números;Puntos;Superada<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>%1 à %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>oui</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>non</source>
+        <translation>no</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1355,406 @@ Opciones:
     <message>
         <source>%1 est enregistré dans « %2 ».</source>
         <translation>%1 se ha guardado en «%2».</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Oui</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Le suivi des élèves est protégé par le code de l&apos;enseignant.</source>
+        <translation>El seguimiento de los alumnos está protegido por el código del docente.</translation>
+    </message>
+    <message>
+        <source>Code de l&apos;enseignant</source>
+        <translation>Código del docente</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Code :</source>
+        <translation>Código:</translation>
+    </message>
+    <message>
+        <source>Code incorrect.</source>
+        <translation>Código incorrecto.</translation>
+    </message>
+    <message>
+        <source>Toutes les parties</source>
+        <translation>Todas las partidas</translation>
+    </message>
+    <message>
+        <source>Cette semaine</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>Ce mois-ci</source>
+        <translation>Este mes</translation>
+    </message>
+    <message>
+        <source>Cette année scolaire</source>
+        <translation>Este curso</translation>
+    </message>
+    <message>
+        <source>Du … au …</source>
+        <translation>Del … al …</translation>
+    </message>
+    <message>
+        <source>Premier jour de la période</source>
+        <translation>Primer día del periodo</translation>
+    </message>
+    <message>
+        <source>Dernier jour de la période</source>
+        <translation>Último día del periodo</translation>
+    </message>
+    <message>
+        <source>Classe ou archive montrée</source>
+        <translation>Clase o histórico mostrado</translation>
+    </message>
+    <message>
+        <source>Classe actuelle</source>
+        <translation>Clase actual</translation>
+    </message>
+    <message>
+        <source>Archive %1</source>
+        <translation>Histórico %1</translation>
+    </message>
+    <message>
+        <source>Rafraîchir</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Relire les fiches : les parties enregistrées sur les autres ordinateurs apparaissent.</source>
+        <translation>Volver a leer las fichas: aparecen las partidas guardadas en los otros ordenadores.</translation>
+    </message>
+    <message>
+        <source>Règles…</source>
+        <translation>Reglas…</translation>
+    </message>
+    <message>
+        <source>Période :</source>
+        <translation>Periodo:</translation>
+    </message>
+    <message>
+        <source>au</source>
+        <translation>al</translation>
+    </message>
+    <message>
+        <source>Classe :</source>
+        <translation>Clase:</translation>
+    </message>
+    <message>
+        <source>Résultats par activité</source>
+        <translation>Resultados por actividad</translation>
+    </message>
+    <message>
+        <source>Activité, boulier</source>
+        <translation>Actividad, ábaco</translation>
+    </message>
+    <message>
+        <source>Points en moyenne par partie</source>
+        <translation>Puntos de media por partida</translation>
+    </message>
+    <message>
+        <source>Commentaire de l&apos;enseignant pour les parents</source>
+        <translation>Comentario del docente para las familias</translation>
+    </message>
+    <message>
+        <source>Commentaire pour les parents, imprimé sur leur page</source>
+        <translation>Comentario para las familias, impreso en su página</translation>
+    </message>
+    <message>
+        <source>Changer le niveau…</source>
+        <translation>Cambiar el nivel…</translation>
+    </message>
+    <message>
+        <source>Renommer…</source>
+        <translation>Renombrar…</translation>
+    </message>
+    <message>
+        <source>Archiver…</source>
+        <translation>Archivar…</translation>
+    </message>
+    <message>
+        <source>Page pour les parents…</source>
+        <translation>Página para las familias…</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Par activité&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Por actividad&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Commentaire pour les parents&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Comentario para las familias&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Pages des parents…</source>
+        <translation>Páginas de las familias…</translation>
+    </message>
+    <message>
+        <source>Toute la classe en un seul PDF, une page par élève</source>
+        <translation>Toda la clase en un solo PDF, una página por alumno</translation>
+    </message>
+    <message>
+        <source>Archiver la classe…</source>
+        <translation>Archivar la clase…</translation>
+    </message>
+    <message>
+        <source>Code enseignant…</source>
+        <translation>Código del docente…</translation>
+    </message>
+    <message>
+        <source>État au %1, d&apos;après les règles (bouton « Règles… ») :
+</source>
+        <translation>Estado a %1, según las reglas (botón «Reglas…»):
+</translation>
+    </message>
+    <message>
+        <source>L&apos;archive « %1 » est vide.</source>
+        <translation>El histórico «%1» está vacío.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas être créé</source>
+        <translation>no se puede crear «%1»</translation>
+    </message>
+    <message>
+        <source>Le commentaire de %1 n&apos;a pas pu être gardé : %2.</source>
+        <translation>No se ha podido guardar el comentario de %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;a pas joué de partie sur cette période (%2).</source>
+        <translation>%1 no ha jugado ninguna partida en este periodo (%2).</translation>
+    </message>
+    <message>
+        <source>Changer le niveau</source>
+        <translation>Cambiar el nivel</translation>
+    </message>
+    <message>
+        <source>Nouveau niveau de %1 (1 à %2) :</source>
+        <translation>Nuevo nivel de %1 (1 a %2):</translation>
+    </message>
+    <message>
+        <source>Mettre %1 au niveau %2 ?
+
+Ses parties déjà jouées restent dans sa fiche.</source>
+        <translation>¿Poner a %1 en el nivel %2?
+
+Las partidas ya jugadas siguen en su ficha.</translation>
+    </message>
+    <message>
+        <source>%1 est choisi dans la liste des joueurs de cet ordinateur : choisissez d&apos;abord un autre joueur (ou fermez Calimbra), puis recommencez.</source>
+        <translation>%1 está elegido en la lista de jugadores de este ordenador: elija primero otro jugador (o cierre Calimbra) y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Nouveau nom de %1 :</source>
+        <translation>Nuevo nombre de %1:</translation>
+    </message>
+    <message>
+        <source>Renommer %1 en %2 ?
+
+L&apos;enfant choisira ensuite le nouveau nom dans la liste des joueurs ; ses parties et son niveau le suivent.</source>
+        <translation>¿Renombrar a %1 como %2?
+
+Después el alumno elegirá el nombre nuevo en la lista de jugadores; sus partidas y su nivel pasan al nombre nuevo.</translation>
+    </message>
+    <message>
+        <source>Archiver la fiche de %1 dans « %2 » ?
+
+%1 ne sera plus dans la liste des joueurs. Sa fiche reste lisible ici, en choisissant « Archive %2 ».</source>
+        <translation>¿Archivar la ficha de %1 en «%2»?
+
+%1 ya no estará en la lista de jugadores. Su ficha se puede seguir leyendo aquí, eligiendo «Histórico %2».</translation>
+    </message>
+    <message>
+        <source>Archiver la classe</source>
+        <translation>Archivar la clase</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;archive (l&apos;année scolaire, par exemple) :</source>
+        <translation>Nombre del histórico (el curso, por ejemplo):</translation>
+    </message>
+    <message>
+        <source>Archiver les %1 fiches de la classe dans « %2 » ?
+
+La liste des joueurs sera vide ; les fiches restent lisibles ici, en choisissant « Archive %2 ».</source>
+        <translation>¿Archivar las %1 fichas de la clase en «%2»?
+
+La lista de jugadores quedará vacía; las fichas se pueden seguir leyendo aquí, eligiendo «Histórico %2».</translation>
+    </message>
+    <message>
+        <source>%1 fiche(s) rangée(s) dans l&apos;archive « %2 ».</source>
+        <translation>%1 ficha(s) guardada(s) en el histórico «%2».</translation>
+    </message>
+    <message>
+        <source> Pas archivées : </source>
+        <translation> Sin archivar: </translation>
+    </message>
+    <message>
+        <source>Règles de l&apos;état des élèves</source>
+        <translation>Reglas del estado de los alumnos</translation>
+    </message>
+    <message>
+        <source>« à aider » après ce nombre de parties au même niveau sans le réussir :</source>
+        <translation>«necesita ayuda» tras este número de partidas en el mismo nivel sin superarlo:</translation>
+    </message>
+    <message>
+        <source>ou après ce nombre de jours au même niveau sans le réussir :</source>
+        <translation>o tras este número de días en el mismo nivel sin superarlo:</translation>
+    </message>
+    <message>
+        <source>« à aider » si la moyenne de ce nombre de dernières parties…</source>
+        <translation>«necesita ayuda» si la media de este número de últimas partidas…</translation>
+    </message>
+    <message>
+        <source>… baisse d&apos;au moins ce nombre de points :</source>
+        <translation>… baja al menos este número de puntos:</translation>
+    </message>
+    <message>
+        <source>« n&apos;a pas joué depuis … » après ce nombre de jours :</source>
+        <translation>«no juega desde hace …» tras este número de días:</translation>
+    </message>
+    <message>
+        <source>« en progrès » : un niveau réussi dans ce nombre de jours :</source>
+        <translation>«progresa»: un nivel superado en este número de días:</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Les règles en usage :
+</source>
+        <translation>Las reglas en uso:
+</translation>
+    </message>
+    <message>
+        <source>Code enseignant</source>
+        <translation>Código del docente</translation>
+    </message>
+    <message>
+        <source>Nouveau code (laisser vide pour ne plus protéger le suivi) :</source>
+        <translation>Código nuevo (déjelo vacío para dejar de proteger el seguimiento):</translation>
+    </message>
+    <message>
+        <source>Code qui protégera le suivi des élèves (laisser vide pour ne pas en mettre) :</source>
+        <translation>Código que protegerá el seguimiento de los alumnos (déjelo vacío para no poner ninguno):</translation>
+    </message>
+    <message>
+        <source>Ne plus protéger le suivi des élèves par un code ?</source>
+        <translation>¿Dejar de proteger el seguimiento de los alumnos con un código?</translation>
+    </message>
+    <message>
+        <source>Le suivi des élèves n&apos;est plus protégé par un code.</source>
+        <translation>El seguimiento de los alumnos ya no está protegido por un código.</translation>
+    </message>
+    <message>
+        <source>Tapez le code une seconde fois :</source>
+        <translation>Escriba el código por segunda vez:</translation>
+    </message>
+    <message>
+        <source>Les deux codes tapés diffèrent : le code n&apos;a pas changé.</source>
+        <translation>Los dos códigos escritos son distintos: el código no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Le suivi des élèves est maintenant protégé par ce code, sur cet ordinateur et pour cet utilisateur.</source>
+        <translation>El seguimiento de los alumnos está ahora protegido por este código, en este ordenador y para este usuario.</translation>
+    </message>
+    <message>
+        <source>Toutes les parties de la classe, une ligne par partie (*.csv)</source>
+        <translation>Todas las partidas de la clase, una línea por partida (*.csv)</translation>
+    </message>
+    <message>
+        <source>Pages pour les parents (*.pdf)</source>
+        <translation>Páginas para las familias (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Aucune fiche lisible à imprimer.</source>
+        <translation>No hay ninguna ficha legible para imprimir.</translation>
+    </message>
+    <message>
+        <source> (archive %1)</source>
+        <translation> (histórico %1)</translation>
+    </message>
+    <message>
+        <source>Les progrès de %1</source>
+        <translation>Los progresos de %1</translation>
+    </message>
+    <message>
+        <source>Les progrès de la classe %1</source>
+        <translation>Los progresos de la clase %1</translation>
+    </message>
+    <message>
+        <source>Classe : %1   ·   Période : %2   ·   Imprimé le %3</source>
+        <translation>Clase: %1   ·   Periodo: %2   ·   Impreso el %3</translation>
+    </message>
+    <message>
+        <source>Ce que %1 sait faire</source>
+        <translation>Lo que %1 sabe hacer</translation>
+    </message>
+    <message>
+        <source>Pas encore de partie.</source>
+        <translation>Todavía ninguna partida.</translation>
+    </message>
+    <message>
+        <source>Aucune partie sur cette période.</source>
+        <translation>Ninguna partida en este periodo.</translation>
+    </message>
+    <message>
+        <source>Sur cette période : %1 partie(s) jouée(s), dont %2 réussie(s) (10 points ou plus).</source>
+        <translation>En este periodo: %1 partida(s) jugada(s), %2 de ellas superada(s) (10 puntos o más).</translation>
+    </message>
+    <message>
+        <source>Par activité</source>
+        <translation>Por actividad</translation>
+    </message>
+    <message>
+        <source>Activité</source>
+        <translation>Actividad</translation>
+    </message>
+    <message>
+        <source>Boulier</source>
+        <translation>Ábaco</translation>
+    </message>
+    <message>
+        <source>Points en moyenne</source>
+        <translation>Puntos de media</translation>
+    </message>
+    <message>
+        <source>Le mot de l&apos;enseignant</source>
+        <translation>Unas palabras del docente</translation>
+    </message>
+    <message>
+        <source>Calimbra · %1</source>
+        <translation>Calimbra · %1</translation>
+    </message>
+    <message>
+        <source>la page de %1</source>
+        <translation>la página de %1</translation>
+    </message>
+    <message>
+        <source>les pages des parents (%1 élèves)</source>
+        <translation>las páginas de las familias (%1 alumnos)</translation>
+    </message>
+    <message>
+        <source>le tableau de toutes les parties de la classe</source>
+        <translation>la tabla de todas las partidas de la clase</translation>
     </message>
 </context>
 <context>

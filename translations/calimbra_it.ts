@@ -202,6 +202,89 @@ Opzioni:
     </message>
 </context>
 <context>
+    <name>Desk</name>
+    <message>
+        <source>Une partie de %1 est en train d&apos;être enregistrée : rien n&apos;a été changé. Réessayez dans un instant.</source>
+        <translation>Si sta salvando una partita di %1: non è stato cambiato nulla. Riprovate tra un momento.</translation>
+    </message>
+    <message>
+        <source>La fiche de %1 n&apos;est plus dans le dossier (renommée ou archivée sur un autre ordinateur ?) : rien n&apos;a été changé.</source>
+        <translation>La scheda di %1 non è più nella cartella (rinominata o archiviata su un altro computer?): non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 : %2. Rien n&apos;a été changé.</source>
+        <translation>%1: %2. Non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>Le niveau doit être un nombre entier de 1 ou plus.</source>
+        <translation>Il livello deve essere un numero intero da 1 in su.</translation>
+    </message>
+    <message>
+        <source>Le niveau de %1 n&apos;a pas pu être changé</source>
+        <translation>Non è stato possibile cambiare il livello di %1</translation>
+    </message>
+    <message>
+        <source>%1 joue maintenant au niveau %2.</source>
+        <translation>%1 ora gioca al livello %2.</translation>
+    </message>
+    <message>
+        <source>Le nouveau nom est vide.</source>
+        <translation>Il nuovo nome è vuoto.</translation>
+    </message>
+    <message>
+        <source>Un nom ne peut pas contenir « / » ni être « . » ou « .. ».</source>
+        <translation>Un nome non può contenere «/» né essere «.» o «..».</translation>
+    </message>
+    <message>
+        <source>Un nom ne peut pas commencer par un point : la fiche serait cachée.</source>
+        <translation>Un nome non può cominciare con un punto: la scheda sarebbe nascosta.</translation>
+    </message>
+    <message>
+        <source>Ce nom est trop long pour le dossier des élèves.</source>
+        <translation>Questo nome è troppo lungo per la cartella degli alunni.</translation>
+    </message>
+    <message>
+        <source>C&apos;est déjà son nom.</source>
+        <translation>È già il suo nome.</translation>
+    </message>
+    <message>
+        <source>La fiche de %1 n&apos;a pas pu être renommée</source>
+        <translation>Non è stato possibile rinominare la scheda di %1</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>Le nom « %1 » est déjà pris dans le dossier des élèves : rien n&apos;a été changé.</source>
+        <translation>Il nome «%1» è già usato nella cartella degli alunni: non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>%1 s&apos;appelle maintenant %2.</source>
+        <translation>%1 ora si chiama %2.</translation>
+    </message>
+    <message>
+        <source>La fiche de %1 n&apos;a pas pu être archivée</source>
+        <translation>Non è stato possibile archiviare la scheda di %1</translation>
+    </message>
+    <message>
+        <source>Le nom de l&apos;archive ne peut pas être vide, commencer par un point ni contenir « / ».</source>
+        <translation>Il nome dell'archivio non può essere vuoto, cominciare con un punto né contenere «/».</translation>
+    </message>
+    <message>
+        <source>le dossier « %1 » ne peut pas être créé</source>
+        <translation>la cartella «%1» non si può creare</translation>
+    </message>
+    <message>
+        <source>L&apos;archive « %1 » a déjà une fiche nommée %2 : rien n&apos;a été changé.</source>
+        <translation>L'archivio «%1» ha già una scheda chiamata %2: non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>La fiche de %1 est rangée dans l&apos;archive « %2 ».</source>
+        <translation>La scheda di %1 è riposta nell'archivio «%2».</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>OK</source>
@@ -415,6 +498,191 @@ Opzioni:
     <message>
         <source>: ce n&apos;est pas un fichier ordinaire</source>
         <translation>: non è un file normale</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>toutes les parties</source>
+        <translation>tutte le partite</translation>
+    </message>
+    <message>
+        <source>jusqu&apos;au %1</source>
+        <translation>fino al %1</translation>
+    </message>
+    <message>
+        <source>depuis le %1</source>
+        <translation>dal %1</translation>
+    </message>
+    <message>
+        <source>année scolaire %1-%2</source>
+        <translation>anno scolastico %1-%2</translation>
+    </message>
+    <message>
+        <source>le %1</source>
+        <translation>il %1</translation>
+    </message>
+    <message>
+        <source>du %1 au %2</source>
+        <translation>dal %1 al %2</translation>
+    </message>
+    <message>
+        <source>%1 jours</source>
+        <translation>%1 giorni</translation>
+    </message>
+    <message>
+        <source>%1 jour</source>
+        <translation>%1 giorno</translation>
+    </message>
+    <message>
+        <source>%1 parties</source>
+        <translation>%1 partite</translation>
+    </message>
+    <message>
+        <source>%1 partie</source>
+        <translation>%1 partita</translation>
+    </message>
+    <message>
+        <source>« à aider » : %1 au même niveau sans le réussir, ou ce niveau joué depuis %2 sans le réussir, ou une moyenne des %3 dernières parties plus basse d&apos;au moins %4 points que celle des %3 d&apos;avant ;</source>
+        <translation>«da aiutare»: %1 allo stesso livello senza superarlo, o quel livello giocato da %2 senza superarlo, o una media delle ultime %3 partite più bassa di almeno %4 punti rispetto alle %3 precedenti;</translation>
+    </message>
+    <message>
+        <source>« en progrès » : un niveau réussi dans les %1 ;</source>
+        <translation>«in progresso»: un livello superato negli ultimi %1;</translation>
+    </message>
+    <message>
+        <source>« n&apos;a pas joué depuis … jours » : aucune partie depuis %1 ou plus ;</source>
+        <translation>«non gioca da … giorni»: nessuna partita da %1 o più;</translation>
+    </message>
+    <message>
+        <source>« régulier » : joue, sans être bloqué ni avoir réussi de niveau récemment.</source>
+        <translation>«costante»: gioca, senza essere bloccato né aver superato un livello di recente.</translation>
+    </message>
+    <message>
+        <source>fiche illisible</source>
+        <translation>scheda illeggibile</translation>
+    </message>
+    <message>
+        <source>pas encore joué</source>
+        <translation>non ha ancora giocato</translation>
+    </message>
+    <message>
+        <source>n&apos;a pas joué depuis %1</source>
+        <translation>non gioca da %1</translation>
+    </message>
+    <message>
+        <source>Dernière partie le %1.</source>
+        <translation>Ultima partita il %1.</translation>
+    </message>
+    <message>
+        <source>à aider</source>
+        <translation>da aiutare</translation>
+    </message>
+    <message>
+        <source>Niveau %1 joué %2 sans être réussi, depuis le %3.</source>
+        <translation>Livello %1 giocato %2 senza superarlo, dal %3.</translation>
+    </message>
+    <message>
+        <source>%1 fois</source>
+        <translation>%1 volte</translation>
+    </message>
+    <message>
+        <source>une fois</source>
+        <translation>una volta</translation>
+    </message>
+    <message>
+        <source>Points en baisse : %1 en moyenne sur les %2 dernières parties, contre %3 avant.</source>
+        <translation>Punti in calo: %1 in media nelle ultime %2 partite, contro %3 prima.</translation>
+    </message>
+    <message>
+        <source>en progrès</source>
+        <translation>in progresso</translation>
+    </message>
+    <message>
+        <source>Niveau %1 réussi le %2.</source>
+        <translation>Livello %1 superato il %2.</translation>
+    </message>
+    <message>
+        <source>régulier</source>
+        <translation>costante</translation>
+    </message>
+    <message>
+        <source>pièce de cinq</source>
+        <translation>pezzo da cinque</translation>
+    </message>
+    <message>
+        <source>barre au milieu</source>
+        <translation>barra al centro</translation>
+    </message>
+    <message>
+        <source>butée à gauche</source>
+        <translation>fermo a sinistra</translation>
+    </message>
+    <message>
+        <source>sur le boulier avec la pièce de cinq boules</source>
+        <translation>sull'abaco con il pezzo da cinque palline</translation>
+    </message>
+    <message>
+        <source>sur le boulier à barre</source>
+        <translation>sull'abaco con la barra</translation>
+    </message>
+    <message>
+        <source>sur le boulier</source>
+        <translation>sull'abaco</translation>
+    </message>
+    <message>
+        <source>de %1 à %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>jusqu&apos;à %1</source>
+        <translation>fino a %1</translation>
+    </message>
+    <message>
+        <source>lire les nombres %1 %2</source>
+        <translation>leggere i numeri %1 %2</translation>
+    </message>
+    <message>
+        <source>lire les nombres %1 répartis des deux côtés de la barre</source>
+        <translation>leggere i numeri %1 divisi sui due lati della barra</translation>
+    </message>
+    <message>
+        <source>représenter les nombres %1 %2</source>
+        <translation>formare i numeri %1 %2</translation>
+    </message>
+    <message>
+        <source>Sait %1.</source>
+        <translation>Sa %1.</translation>
+    </message>
+    <message>
+        <source>A réussi tous les niveaux de Calimbra.</source>
+        <translation>Ha superato tutti i livelli di Calimbra.</translation>
+    </message>
+    <message>
+        <source>S&apos;exerce maintenant à %1.</source>
+        <translation>Ora si esercita a %1.</translation>
+    </message>
+    <message>
+        <source>Commence maintenant à %1.</source>
+        <translation>Ora comincia a %1.</translation>
+    </message>
+    <message>
+        <source>Élève;Date;Niveau;Activité;Boulier;Nombres;Points;Réussie<byte value="xd"/>
+</source>
+        <translation>Alunno;Data;Livello;Attività;Abaco;Numeri;Punti;Riuscita<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>%1 à %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>oui</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>non</source>
+        <translation>no</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1355,406 @@ Opzioni:
     <message>
         <source>%1 est enregistré dans « %2 ».</source>
         <translation>%1 è salvato in «%2».</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Oui</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Le suivi des élèves est protégé par le code de l&apos;enseignant.</source>
+        <translation>I progressi degli alunni sono protetti dal codice dell'insegnante.</translation>
+    </message>
+    <message>
+        <source>Code de l&apos;enseignant</source>
+        <translation>Codice dell'insegnante</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Code :</source>
+        <translation>Codice:</translation>
+    </message>
+    <message>
+        <source>Code incorrect.</source>
+        <translation>Codice errato.</translation>
+    </message>
+    <message>
+        <source>Toutes les parties</source>
+        <translation>Tutte le partite</translation>
+    </message>
+    <message>
+        <source>Cette semaine</source>
+        <translation>Questa settimana</translation>
+    </message>
+    <message>
+        <source>Ce mois-ci</source>
+        <translation>Questo mese</translation>
+    </message>
+    <message>
+        <source>Cette année scolaire</source>
+        <translation>Quest'anno scolastico</translation>
+    </message>
+    <message>
+        <source>Du … au …</source>
+        <translation>Dal … al …</translation>
+    </message>
+    <message>
+        <source>Premier jour de la période</source>
+        <translation>Primo giorno del periodo</translation>
+    </message>
+    <message>
+        <source>Dernier jour de la période</source>
+        <translation>Ultimo giorno del periodo</translation>
+    </message>
+    <message>
+        <source>Classe ou archive montrée</source>
+        <translation>Classe o archivio mostrato</translation>
+    </message>
+    <message>
+        <source>Classe actuelle</source>
+        <translation>Classe attuale</translation>
+    </message>
+    <message>
+        <source>Archive %1</source>
+        <translation>Archivio %1</translation>
+    </message>
+    <message>
+        <source>Rafraîchir</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Relire les fiches : les parties enregistrées sur les autres ordinateurs apparaissent.</source>
+        <translation>Rileggere le schede: compaiono le partite salvate sugli altri computer.</translation>
+    </message>
+    <message>
+        <source>Règles…</source>
+        <translation>Regole…</translation>
+    </message>
+    <message>
+        <source>Période :</source>
+        <translation>Periodo:</translation>
+    </message>
+    <message>
+        <source>au</source>
+        <translation>al</translation>
+    </message>
+    <message>
+        <source>Classe :</source>
+        <translation>Classe:</translation>
+    </message>
+    <message>
+        <source>Résultats par activité</source>
+        <translation>Risultati per attività</translation>
+    </message>
+    <message>
+        <source>Activité, boulier</source>
+        <translation>Attività, abaco</translation>
+    </message>
+    <message>
+        <source>Points en moyenne par partie</source>
+        <translation>Punti in media per partita</translation>
+    </message>
+    <message>
+        <source>Commentaire de l&apos;enseignant pour les parents</source>
+        <translation>Commento dell'insegnante per i genitori</translation>
+    </message>
+    <message>
+        <source>Commentaire pour les parents, imprimé sur leur page</source>
+        <translation>Commento per i genitori, stampato sulla loro pagina</translation>
+    </message>
+    <message>
+        <source>Changer le niveau…</source>
+        <translation>Cambia livello…</translation>
+    </message>
+    <message>
+        <source>Renommer…</source>
+        <translation>Rinomina…</translation>
+    </message>
+    <message>
+        <source>Archiver…</source>
+        <translation>Archivia…</translation>
+    </message>
+    <message>
+        <source>Page pour les parents…</source>
+        <translation>Pagina per i genitori…</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Par activité&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Per attività&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Commentaire pour les parents&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Commento per i genitori&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Pages des parents…</source>
+        <translation>Pagine dei genitori…</translation>
+    </message>
+    <message>
+        <source>Toute la classe en un seul PDF, une page par élève</source>
+        <translation>Tutta la classe in un solo PDF, una pagina per alunno</translation>
+    </message>
+    <message>
+        <source>Archiver la classe…</source>
+        <translation>Archivia la classe…</translation>
+    </message>
+    <message>
+        <source>Code enseignant…</source>
+        <translation>Codice insegnante…</translation>
+    </message>
+    <message>
+        <source>État au %1, d&apos;après les règles (bouton « Règles… ») :
+</source>
+        <translation>Stato al %1, secondo le regole (pulsante «Regole…»):
+</translation>
+    </message>
+    <message>
+        <source>L&apos;archive « %1 » est vide.</source>
+        <translation>L'archivio «%1» è vuoto.</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas être créé</source>
+        <translation>«%1» non si può creare</translation>
+    </message>
+    <message>
+        <source>Le commentaire de %1 n&apos;a pas pu être gardé : %2.</source>
+        <translation>Non è stato possibile salvare il commento su %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;a pas joué de partie sur cette période (%2).</source>
+        <translation>%1 non ha giocato nessuna partita in questo periodo (%2).</translation>
+    </message>
+    <message>
+        <source>Changer le niveau</source>
+        <translation>Cambia livello</translation>
+    </message>
+    <message>
+        <source>Nouveau niveau de %1 (1 à %2) :</source>
+        <translation>Nuovo livello di %1 (da 1 a %2):</translation>
+    </message>
+    <message>
+        <source>Mettre %1 au niveau %2 ?
+
+Ses parties déjà jouées restent dans sa fiche.</source>
+        <translation>Portare %1 al livello %2?
+
+Le partite già giocate restano nella sua scheda.</translation>
+    </message>
+    <message>
+        <source>%1 est choisi dans la liste des joueurs de cet ordinateur : choisissez d&apos;abord un autre joueur (ou fermez Calimbra), puis recommencez.</source>
+        <translation>%1 è scelto nell'elenco dei giocatori di questo computer: scegliete prima un altro giocatore (o chiudete Calimbra), poi riprovate.</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Nouveau nom de %1 :</source>
+        <translation>Nuovo nome di %1:</translation>
+    </message>
+    <message>
+        <source>Renommer %1 en %2 ?
+
+L&apos;enfant choisira ensuite le nouveau nom dans la liste des joueurs ; ses parties et son niveau le suivent.</source>
+        <translation>Rinominare %1 in %2?
+
+Il bambino sceglierà poi il nuovo nome nell'elenco dei giocatori; le sue partite e il suo livello lo seguono.</translation>
+    </message>
+    <message>
+        <source>Archiver la fiche de %1 dans « %2 » ?
+
+%1 ne sera plus dans la liste des joueurs. Sa fiche reste lisible ici, en choisissant « Archive %2 ».</source>
+        <translation>Archiviare la scheda di %1 in «%2»?
+
+%1 non sarà più nell'elenco dei giocatori. La sua scheda resta leggibile qui, scegliendo «Archivio %2».</translation>
+    </message>
+    <message>
+        <source>Archiver la classe</source>
+        <translation>Archivia la classe</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;archive (l&apos;année scolaire, par exemple) :</source>
+        <translation>Nome dell'archivio (l'anno scolastico, per esempio):</translation>
+    </message>
+    <message>
+        <source>Archiver les %1 fiches de la classe dans « %2 » ?
+
+La liste des joueurs sera vide ; les fiches restent lisibles ici, en choisissant « Archive %2 ».</source>
+        <translation>Archiviare le %1 schede della classe in «%2»?
+
+L'elenco dei giocatori sarà vuoto; le schede restano leggibili qui, scegliendo «Archivio %2».</translation>
+    </message>
+    <message>
+        <source>%1 fiche(s) rangée(s) dans l&apos;archive « %2 ».</source>
+        <translation>%1 scheda/e riposta/e nell'archivio «%2».</translation>
+    </message>
+    <message>
+        <source> Pas archivées : </source>
+        <translation> Non archiviate: </translation>
+    </message>
+    <message>
+        <source>Règles de l&apos;état des élèves</source>
+        <translation>Regole dello stato degli alunni</translation>
+    </message>
+    <message>
+        <source>« à aider » après ce nombre de parties au même niveau sans le réussir :</source>
+        <translation>«da aiutare» dopo questo numero di partite allo stesso livello senza superarlo:</translation>
+    </message>
+    <message>
+        <source>ou après ce nombre de jours au même niveau sans le réussir :</source>
+        <translation>o dopo questo numero di giorni allo stesso livello senza superarlo:</translation>
+    </message>
+    <message>
+        <source>« à aider » si la moyenne de ce nombre de dernières parties…</source>
+        <translation>«da aiutare» se la media di questo numero di ultime partite…</translation>
+    </message>
+    <message>
+        <source>… baisse d&apos;au moins ce nombre de points :</source>
+        <translation>… cala di almeno questo numero di punti:</translation>
+    </message>
+    <message>
+        <source>« n&apos;a pas joué depuis … » après ce nombre de jours :</source>
+        <translation>«non gioca da …» dopo questo numero di giorni:</translation>
+    </message>
+    <message>
+        <source>« en progrès » : un niveau réussi dans ce nombre de jours :</source>
+        <translation>«in progresso»: un livello superato entro questo numero di giorni:</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Les règles en usage :
+</source>
+        <translation>Le regole in uso:
+</translation>
+    </message>
+    <message>
+        <source>Code enseignant</source>
+        <translation>Codice insegnante</translation>
+    </message>
+    <message>
+        <source>Nouveau code (laisser vide pour ne plus protéger le suivi) :</source>
+        <translation>Nuovo codice (lasciate vuoto per non proteggere più i progressi):</translation>
+    </message>
+    <message>
+        <source>Code qui protégera le suivi des élèves (laisser vide pour ne pas en mettre) :</source>
+        <translation>Codice che proteggerà i progressi degli alunni (lasciate vuoto per non metterne):</translation>
+    </message>
+    <message>
+        <source>Ne plus protéger le suivi des élèves par un code ?</source>
+        <translation>Non proteggere più i progressi degli alunni con un codice?</translation>
+    </message>
+    <message>
+        <source>Le suivi des élèves n&apos;est plus protégé par un code.</source>
+        <translation>I progressi degli alunni non sono più protetti da un codice.</translation>
+    </message>
+    <message>
+        <source>Tapez le code une seconde fois :</source>
+        <translation>Digitate il codice una seconda volta:</translation>
+    </message>
+    <message>
+        <source>Les deux codes tapés diffèrent : le code n&apos;a pas changé.</source>
+        <translation>I due codici digitati sono diversi: il codice non è cambiato.</translation>
+    </message>
+    <message>
+        <source>Le suivi des élèves est maintenant protégé par ce code, sur cet ordinateur et pour cet utilisateur.</source>
+        <translation>I progressi degli alunni ora sono protetti da questo codice, su questo computer e per questo utente.</translation>
+    </message>
+    <message>
+        <source>Toutes les parties de la classe, une ligne par partie (*.csv)</source>
+        <translation>Tutte le partite della classe, una riga per partita (*.csv)</translation>
+    </message>
+    <message>
+        <source>Pages pour les parents (*.pdf)</source>
+        <translation>Pagine per i genitori (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Aucune fiche lisible à imprimer.</source>
+        <translation>Nessuna scheda leggibile da stampare.</translation>
+    </message>
+    <message>
+        <source> (archive %1)</source>
+        <translation> (archivio %1)</translation>
+    </message>
+    <message>
+        <source>Les progrès de %1</source>
+        <translation>I progressi di %1</translation>
+    </message>
+    <message>
+        <source>Les progrès de la classe %1</source>
+        <translation>I progressi della classe %1</translation>
+    </message>
+    <message>
+        <source>Classe : %1   ·   Période : %2   ·   Imprimé le %3</source>
+        <translation>Classe: %1   ·   Periodo: %2   ·   Stampato il %3</translation>
+    </message>
+    <message>
+        <source>Ce que %1 sait faire</source>
+        <translation>Che cosa sa fare %1</translation>
+    </message>
+    <message>
+        <source>Pas encore de partie.</source>
+        <translation>Ancora nessuna partita.</translation>
+    </message>
+    <message>
+        <source>Aucune partie sur cette période.</source>
+        <translation>Nessuna partita in questo periodo.</translation>
+    </message>
+    <message>
+        <source>Sur cette période : %1 partie(s) jouée(s), dont %2 réussie(s) (10 points ou plus).</source>
+        <translation>In questo periodo: %1 partita/e giocata/e, di cui %2 riuscita/e (10 punti o più).</translation>
+    </message>
+    <message>
+        <source>Par activité</source>
+        <translation>Per attività</translation>
+    </message>
+    <message>
+        <source>Activité</source>
+        <translation>Attività</translation>
+    </message>
+    <message>
+        <source>Boulier</source>
+        <translation>Abaco</translation>
+    </message>
+    <message>
+        <source>Points en moyenne</source>
+        <translation>Punti in media</translation>
+    </message>
+    <message>
+        <source>Le mot de l&apos;enseignant</source>
+        <translation>Due parole dell'insegnante</translation>
+    </message>
+    <message>
+        <source>Calimbra · %1</source>
+        <translation>Calimbra · %1</translation>
+    </message>
+    <message>
+        <source>la page de %1</source>
+        <translation>la pagina di %1</translation>
+    </message>
+    <message>
+        <source>les pages des parents (%1 élèves)</source>
+        <translation>le pagine dei genitori (%1 alunni)</translation>
+    </message>
+    <message>
+        <source>le tableau de toutes les parties de la classe</source>
+        <translation>la tabella di tutte le partite della classe</translation>
     </message>
 </context>
 <context>
