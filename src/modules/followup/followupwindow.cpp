@@ -49,6 +49,7 @@
 #include <QSplitter>
 #include <QStackedBarSeries>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableView>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -583,6 +584,17 @@ std::optional<int> askLevel(QWidget *parent, const QString &title, const QString
     return ok ? std::optional<int>(level) : std::nullopt;
 }
 
+// A heading too long for its column goes on onto a second line rather than
+// being cut (a small screen, a language of longer words): the heading row
+// is two lines high.
+void wrapHeadings(QHeaderView *header)
+{
+    header->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
+    header->setTextElideMode(Qt::ElideNone);
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    header->setMinimumHeight(2 * header->fontMetrics().lineSpacing() + 2 * margin + 2);
+}
+
 // The teacher's comments live beside the players' files, in the save
 // folder: one small file per child, never read by the game.
 QByteArray commentFolder(const QByteArray &folder)
@@ -788,6 +800,7 @@ void FollowUpWindow::build()
     m_table->horizontalHeader()->setMinimumSectionSize(60);
     m_table->setWordWrap(false);
     m_table->setTextElideMode(Qt::ElideRight);
+    wrapHeadings(m_table->horizontalHeader());
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(Name, Qt::AscendingOrder);
     m_table->setMinimumHeight(120);
@@ -844,7 +857,10 @@ void FollowUpWindow::build()
     m_activities->horizontalHeader()->setMinimumSectionSize(20);
     m_activities->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_activities->setWordWrap(true);
-    m_activities->verticalHeader()->setDefaultSectionSize(2 * m_activities->fontMetrics().height() + 6);
+    // Two lines at least; more when a language's words need them.
+    m_activities->verticalHeader()->setMinimumSectionSize(2 * m_activities->fontMetrics().height() + 6);
+    m_activities->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    wrapHeadings(m_activities->horizontalHeader());
     m_comment = new QPlainTextEdit;
     m_comment->setObjectName(QStringLiteral("commentEdit"));
     m_comment->setAccessibleName(tr("Commentaire de l'enseignant pour les parents"));

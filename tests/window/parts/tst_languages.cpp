@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The languages other than French: every screen of the window shown in each
-// with no French left, every text inside its control, the "Langue" entry and
+// with no French left, every text inside its control, the teacher's desk
+// (class, rules, code page, a parents' page read back), the "Langue" entry and
 // its remembered choice, the language of the settings and of the system, the
 // voice's eSpeak NG voice and the player file left in French. The real
 // translation files of the build are installed, as the program installs them.
@@ -10,6 +11,8 @@
 #include "common/playerfiles.h"
 #include "common/recordingspeaker.h"
 #include "common/roundsteps.h"
+#include "core/followup/teachercode.h"
+#include "core/game/levels.h"
 #include "core/language/language.h"
 #include "core/players/paths.h"
 #include "core/players/playerfile.h"
@@ -23,20 +26,28 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLibrary>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -138,7 +149,8 @@ std::map<QString, QString> shownTexts(const TForm1 &form)
 bool languageNeutral(const QString &text)
 {
     static const QStringList same = {QStringLiteral("Calimbra"), QStringLiteral("Information"),
-                                     QStringLiteral("OK"), QStringLiteral("Normale"), QStringLiteral("Grande")};
+                                     QStringLiteral("OK"), QStringLiteral("Normale"), QStringLiteral("Grande"),
+                                     QStringLiteral("Points")};
     bool letters = false;
     for (const QChar c : text)
         letters |= c.isLetter();
@@ -195,13 +207,285 @@ QStringList overflows(const TForm1 &form)
 
 // With CALIMBRA_SCREENSHOTS_DIR set (scripts/screenshots.sh), the window of
 // the test row is saved there as a picture to look at.
-void keepPicture(QWidget *window)
+// part names one window of several in a test row ("rules").
+void keepPicture(QWidget *window, const QString &part = {})
 {
     const QString folder = qEnvironmentVariable("CALIMBRA_SCREENSHOTS_DIR");
     if (folder.isEmpty())
         return;
     QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QStringLiteral(", "), QStringLiteral("-"));
+    if (!part.isEmpty())
+        name += u'-' + part;
     QVERIFY(window->grab().save(folder + u'/' + name.replace(u' ', u'-') + QStringLiteral(".png")));
+}
+
+// ---- The teacher's desk ----
+
+// A player file at `level` with one result line per round: played
+// `daysAgo` days before today, at `played`, with `points`.
+struct DeskRound
+{
+    int daysAgo;
+    int played;
+    int points;
+};
+QByteArray deskFile(int level, const QList<DeskRound> &rounds)
+{
+    QString text = QStringLiteral("Ton niveau :\n%1\nTes résultats :\n").arg(level);
+    for (const DeskRound &r : rounds) {
+        const LevelSetup setup = levelSetup(r.played, Activity::Lire);
+        text += resultLine(QDate::currentDate().addDays(-r.daysAgo), setup.niveau, setup.nombreMin, setup.nombreMax,
+                           r.points)
+                + u'\n';
+    }
+    return text.toUtf8();
+}
+
+// A class with a child of every status the desk gives: Zoé in progress (a
+// level passed today), Adam to help (ten rounds failed at one level), Hugo
+// away for 30 days, Léa who has not played yet, Tom steady.
+void makeDeskClass()
+{
+    playerfiles::freshDataFolder();
+    playerfiles::writeBytes(playerFilePath(QStringLiteral("Zoé")), deskFile(2, {{0, 1, 12}}));
+    QList<DeskRound> stuck;
+    for (int i = 0; i < 10; ++i)
+        stuck.append({1, 1, 3});
+    playerfiles::writeBytes(playerFilePath(QStringLiteral("Adam")), deskFile(1, stuck));
+    playerfiles::writeBytes(playerFilePath(QStringLiteral("Hugo")), deskFile(1, {{30, 1, 4}}));
+    playerfiles::writeBytes(playerFilePath(QStringLiteral("Léa")), deskFile(1, {}));
+    playerfiles::writeBytes(playerFilePath(QStringLiteral("Tom")), deskFile(3, {{40, 2, 12}, {2, 3, 5}}));
+}
+
+// The follow-up window of the module, as the teacher opens it from the menu.
+std::unique_ptr<QDialog> openDesk(TForm1 &form)
+{
+    followup::FollowUpEntry::setModuleFolders({QStringLiteral(CALIMBRA_FOLLOWUP_MODULE_DIR)});
+    std::unique_ptr<QDialog> window(form.followUp()->makeWindow());
+    if (window) {
+        // The room a netbook's 1024 × 600 screen leaves it, frame and title
+        // bar taken off: the smallest screen the desk is made for.
+        window->resize(1008, 552);
+        window->show();
+        QCoreApplication::processEvents();
+    }
+    return window;
+}
+
+// Selects the child named `name` in the class table, as a click does.
+bool selectChild(QDialog *window, const QString &name)
+{
+    auto *table = window->findChild<QTableView *>(QStringLiteral("classTable"));
+    if (!table)
+        return false;
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        if (table->model()->index(row, 0).data().toString() == name) {
+            table->selectRow(row);
+            QCoreApplication::processEvents();
+            return true;
+        }
+    return false;
+}
+
+// Runs `inside` on the dialog of type T that `open` shows modally over
+// `window` (found once it is up), then closes that dialog unless `inside`
+// did; false when no such dialog came up.
+template<typename T>
+bool onModal(QWidget *window, const std::function<void()> &open, const std::function<void(T *)> &inside)
+{
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, window, [&] {
+        T *dialog = nullptr;
+        for (T *d : window->findChildren<T *>())
+            if (d->isVisible())
+                dialog = d;
+        if (!dialog)
+            return;
+        poll.stop();
+        seen = true;
+        QCoreApplication::processEvents();
+        inside(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    poll.start();
+    open();
+    poll.stop();
+    return seen;
+}
+
+bool hasLetters(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+}
+
+// The texts of a desk window by place: a widget's name (else its class) and
+// rank among the window's widgets, then what it shows: a button's or a
+// label's text, every item of a combo box, a placeholder, a table's headings
+// with their tooltips and the words of its cells (the class table's status
+// words and reasons; the pupils' names and figures left out), its tooltip
+// and the name a screen reader says.
+std::map<QString, QString> deskTexts(const QWidget *top)
+{
+    std::map<QString, QString> texts;
+    texts[QStringLiteral("title")] = top->windowTitle();
+    const QList<QWidget *> widgets = top->findChildren<QWidget *>();
+    for (qsizetype i = 0; i < widgets.size(); ++i) {
+        const QWidget *w = widgets[i];
+        if (!w->isVisibleTo(top))
+            continue;
+        const QString place = (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                         : w->objectName())
+                              + u'#' + QString::number(i);
+        const auto add = [&](const QString &what, const QString &text) {
+            if (!text.isEmpty())
+                texts[place + what] = text;
+        };
+        if (const auto *button = qobject_cast<const QPushButton *>(w)) {
+            add({}, withoutMnemonic(button->text()));
+        } else if (const auto *label = qobject_cast<const QLabel *>(w)) {
+            add({}, label->text());
+        } else if (const auto *combo = qobject_cast<const QComboBox *>(w)) {
+            for (int item = 0; item < combo->count(); ++item)
+                add(QStringLiteral(" item %1").arg(item), combo->itemText(item));
+        } else if (const auto *edit = qobject_cast<const QPlainTextEdit *>(w)) {
+            add(QStringLiteral(" placeholder"), edit->placeholderText());
+        } else if (const auto *table = qobject_cast<const QTableView *>(w)) {
+            const QAbstractItemModel *model = table->model();
+            const bool classTable = table->objectName() == u"classTable";
+            for (int column = 0; column < model->columnCount(); ++column) {
+                add(QStringLiteral(" heading %1").arg(column), model->headerData(column, Qt::Horizontal).toString());
+                add(QStringLiteral(" heading %1 tooltip").arg(column),
+                    model->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString());
+                for (int row = 0; row < model->rowCount() && !(classTable && column == 0); ++row) {
+                    const QModelIndex cell = model->index(row, column);
+                    const QString cellPlace = QStringLiteral(" row %1 column %2").arg(row).arg(column);
+                    if (hasLetters(cell.data().toString()))
+                        add(cellPlace, cell.data().toString());
+                    add(cellPlace + QStringLiteral(" tooltip"), cell.data(Qt::ToolTipRole).toString());
+                }
+            }
+        }
+        add(QStringLiteral(" tooltip"), w->toolTip());
+        add(QStringLiteral(" name"), w->accessibleName());
+    }
+    return texts;
+}
+
+// The desk as the teacher meets it, in turn: the class with Zoé's results
+// beside it, the rules dialog over it, and the code page of a protected
+// desk after a wrong code. `look` gets each window with its part's name.
+void visitDesk(TForm1 &form, const std::function<void(QWidget *, const QString &)> &look)
+{
+    makeDeskClass();
+    {
+        std::unique_ptr<QDialog> window = openDesk(form);
+        QVERIFY(window);
+        QVERIFY(selectChild(window.get(), QStringLiteral("Zoé")));
+        look(window.get(), QStringLiteral("desk"));
+        auto *rules = window->findChild<QPushButton *>(QStringLiteral("rulesButton"));
+        QVERIFY(rules);
+        QVERIFY(onModal<QDialog>(window.get(), [rules] { rules->click(); },
+                                 [&](QDialog *dialog) { look(dialog, QStringLiteral("rules")); }));
+    }
+    {
+        QSettings settings;
+        followup::storeCode(settings, followup::hashCode(QStringLiteral("lune rousse")));
+    }
+    std::unique_ptr<QDialog> locked = openDesk(form);
+    QVERIFY(locked);
+    auto *code = locked->findChild<QLineEdit *>(QStringLiteral("codeEdit"));
+    QVERIFY(code && code->isVisible());
+    code->setText(QStringLiteral("lune"));
+    QTest::keyClick(code, Qt::Key_Return);
+    look(locked.get(), QStringLiteral("code"));
+    QSettings settings;
+    followup::storeCode(settings, QString());
+}
+
+// Where a text of the desk does not fit: a button's text wider than its
+// inside, a one-line label cut, a combo box item wider than its field, a
+// table heading narrower than its words, a status word or an activity wider
+// than its cell. Empty when everything fits.
+QStringList deskOverflows(const QWidget *top)
+{
+    QStringList found;
+    for (const QWidget *w : top->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(top))
+            continue;
+        const QFontMetrics metrics(w->font());
+        const auto widest = [&](const QString &text) {
+            int most = 0;
+            for (const QString &line : withoutMnemonic(text).split(u'\n'))
+                most = std::max(most, metrics.horizontalAdvance(line));
+            return most;
+        };
+        if (const auto *button = qobject_cast<const QPushButton *>(w)) {
+            if (widest(button->text()) > button->width() - 8)
+                found << QStringLiteral("button: ") + button->text();
+        } else if (const auto *label = qobject_cast<const QLabel *>(w)) {
+            if (!label->wordWrap() && !label->text().isEmpty() && label->minimumSizeHint().width() > label->width())
+                found << QStringLiteral("label: ") + label->text();
+        } else if (const auto *combo = qobject_cast<const QComboBox *>(w)) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                               QStyle::SC_ComboBoxEditField, combo);
+            for (int item = 0; item < combo->count(); ++item)
+                if (widest(combo->itemText(item)) > field.width())
+                    found << QStringLiteral("choice: ") + combo->itemText(item);
+        } else if (const auto *table = qobject_cast<const QTableView *>(w)) {
+            const QHeaderView *header = table->horizontalHeader();
+            const QFontMetrics headerMetrics(header->font());
+            const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            const int mark = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
+            // An item's text has a focus frame's margin and a pixel each side.
+            const int cellMargin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+            const QAbstractItemModel *model = table->model();
+            // The words: the class table's status, the activity table's activity and abacus.
+            const int wordColumn = table->objectName() == u"classTable" ? 1 : 0;
+            for (int column = 0; column < model->columnCount(); ++column) {
+                if (header->isSectionHidden(column))
+                    continue;
+                // A heading may wrap onto the lines its row has room for.
+                const QString heading = model->headerData(column, Qt::Horizontal).toString();
+                const bool sorted = header->isSortIndicatorShown() && header->sortIndicatorSection() == column;
+                const int room = header->sectionSize(column) - 2 * margin - (sorted ? mark : 0);
+                const QRect need = headerMetrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, heading);
+                if (need.width() > room || need.height() > header->height() - 2 * margin)
+                    found << QStringLiteral("heading: ") + heading;
+                for (int row = 0; column == wordColumn && row < model->rowCount(); ++row) {
+                    const QString words = model->index(row, column).data().toString();
+                    const int inside = table->columnWidth(column) - cellMargin;
+                    const QRect cell = table->wordWrap()
+                        ? metrics.boundingRect(QRect(0, 0, inside, 10000), Qt::TextWordWrap, words)
+                        : QRect(0, 0, widest(words), metrics.height());
+                    if (cell.width() > inside || cell.height() > table->rowHeight(row))
+                        found << QStringLiteral("cell: ") + words;
+                }
+            }
+        }
+    }
+    return found;
+}
+
+// The text of each page of a PDF, through pdftotext, blanks made single.
+QStringList pdfPages(const QString &path)
+{
+    QProcess text;
+    text.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), path,
+                                                                             QStringLiteral("-")});
+    if (!text.waitForFinished(60000) || text.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(text.readAllStandardOutput())
+                            .normalized(QString::NormalizationForm_KC)
+                            .split(u'\f', Qt::SkipEmptyParts);
+    for (QString &page : pages)
+        page = page.simplified();
+    pages.removeAll(QString());
+    return pages;
 }
 
 } // namespace
@@ -237,6 +521,12 @@ private slots:
     void everyTextFitsItsControl();
     void theFollowUpWindowIsShownInTheLanguage_data();
     void theFollowUpWindowIsShownInTheLanguage();
+    void theDeskHasNoFrenchLeft_data();
+    void theDeskHasNoFrenchLeft();
+    void everyTextOfTheDeskFitsItsControl_data();
+    void everyTextOfTheDeskFitsItsControl();
+    void theParentsPageSaysWhatTheChildCanDoInTheLanguage_data();
+    void theParentsPageSaysWhatTheChildCanDoInTheLanguage();
     void theAboutBoxAndTheEndOfARoundAreTranslated_data();
     void theAboutBoxAndTheEndOfARoundAreTranslated();
     void thePlayerFileStaysInFrench();
@@ -365,6 +655,126 @@ void TestLanguages::theFollowUpWindowIsShownInTheLanguage()
     QCOMPARE(model->data(model->index(0, 4)).toString(), QDate::currentDate().toString(dateFormat));
     QCoreApplication::processEvents();
     keepPicture(window.get());
+}
+
+// The teacher's desk in each language: every text of the class table (its
+// headings, the status words and reasons, the rules under the status
+// heading), of the period choice, of the side panel beside the chart, of the
+// rules dialog and of the code page differs from the French one.
+void TestLanguages::theDeskHasNoFrenchLeft_data()
+{
+    QTest::addColumn<Language>("language");
+    for (const LanguageRow &row : languageTable())
+        if (row.language != Language::French)
+            QTest::addRow("%s, desk", qPrintable(QString::fromUtf16(row.code))) << row.language;
+}
+
+void TestLanguages::theDeskHasNoFrenchLeft()
+{
+    QFETCH(Language, language);
+    std::map<QString, std::map<QString, QString>> french;
+    show(Language::French);
+    {
+        TForm1 form;
+        visitDesk(form, [&](QWidget *window, const QString &part) { french[part] = deskTexts(window); });
+    }
+    QCOMPARE(french.size(), size_t(3));
+    show(language);
+    TForm1 form;
+    QStringList left;
+    int parts = 0;
+    visitDesk(form, [&](QWidget *window, const QString &part) {
+        ++parts;
+        const std::map<QString, QString> shown = deskTexts(window);
+        QCOMPARE(shown.size(), french[part].size());
+        for (const auto &[place, text] : shown) {
+            const auto inFrench = french[part].find(place);
+            QVERIFY2(inFrench != french[part].end(), qPrintable(part + u' ' + place + QStringLiteral(" is not in French")));
+            if (!languageNeutral(text) && inFrench->second == text)
+                left << part + u' ' + place + QStringLiteral(": ") + text;
+        }
+    });
+    QCOMPARE(parts, 3);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(u"; ")));
+}
+
+// No text of the desk wider than its control, in every language (French
+// included: the measure itself is checked there).
+void TestLanguages::everyTextOfTheDeskFitsItsControl_data()
+{
+    QTest::addColumn<Language>("language");
+    for (const LanguageRow &row : languageTable())
+        QTest::addRow("%s, desk", qPrintable(QString::fromUtf16(row.code))) << row.language;
+}
+
+void TestLanguages::everyTextOfTheDeskFitsItsControl()
+{
+    QFETCH(Language, language);
+    show(language);
+    TForm1 form;
+    QStringList found;
+    visitDesk(form, [&](QWidget *window, const QString &part) {
+        for (const QString &overflow : deskOverflows(window))
+            found << part + QStringLiteral(" ") + overflow;
+        keepPicture(window, part == u"desk" ? QString() : part);
+    });
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u"; ")));
+}
+
+// A parents' page in each language, read back from the PDF: what the child
+// can do in plain words, the page's headings, and no French left.
+void TestLanguages::theParentsPageSaysWhatTheChildCanDoInTheLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("can");        // the level passed
+    QTest::addColumn<QString>("practising"); // the level played now
+    QTest::addRow("en") << Language::English << QStringLiteral("Zoé's progress")
+                        << QStringLiteral("Can read numbers up to 5 on the abacus.")
+                        << QStringLiteral("Is now learning to build numbers up to 5 on the abacus.");
+    QTest::addRow("es") << Language::Spanish << QStringLiteral("Los progresos de Zoé")
+                        << QStringLiteral("Sabe leer los números hasta el 5 en el ábaco.")
+                        << QStringLiteral("Ahora aprende a formar los números hasta el 5 en el ábaco.");
+    QTest::addRow("de") << Language::German << QStringLiteral("Die Fortschritte von Zoé")
+                        << QStringLiteral("Kann Zahlen bis 5 am Rechenrahmen lesen.")
+                        << QStringLiteral("Übt gerade: Zahlen bis 5 am Rechenrahmen legen.");
+    QTest::addRow("it") << Language::Italian << QStringLiteral("I progressi di Zoé")
+                        << QStringLiteral("Sa leggere i numeri fino a 5 sull'abaco.")
+                        << QStringLiteral("Ora si esercita a formare i numeri fino a 5 sull'abaco.");
+}
+
+void TestLanguages::theParentsPageSaysWhatTheChildCanDoInTheLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, title);
+    QFETCH(QString, can);
+    QFETCH(QString, practising);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is missing: the page cannot be read back");
+    show(language);
+    makeDeskClass();
+    TForm1 form;
+    std::unique_ptr<QDialog> window = openDesk(form);
+    QVERIFY(window);
+    QVERIFY(selectChild(window.get(), QStringLiteral("Zoé")));
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("zoé.pdf"));
+    auto *button = window->findChild<QPushButton *>(QStringLiteral("parentPageButton"));
+    QVERIFY(button);
+    QVERIFY(onModal<QFileDialog>(window.get(), [button] { button->click(); }, [&](QFileDialog *dialog) {
+        // The name typed in, and "Save".
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(path);
+        static_cast<QDialog *>(dialog)->accept();
+    }));
+    const QStringList pages = pdfPages(path);
+    QCOMPARE(pages.size(), 1);
+    const QString &page = pages.constFirst();
+    for (const QString &words : {title, can, practising})
+        QVERIFY2(page.contains(words), qPrintable(words + QStringLiteral(" is not in: ") + page));
+    for (const char16_t *french : {u"boulier", u"Sait ", u"S'exerce", u"Classe :", u"Période", u"Imprimé", u"progrès"})
+        QVERIFY2(!page.contains(QStringView(french)), qPrintable(page));
 }
 
 // The boxes: the About box and the end of a round speak the language.
