@@ -340,17 +340,7 @@ void removeAbandoned(int held, const QByteArray &name, const QByteArray &judged)
 // Writes content to the new file fd and closes it; 0 or the errno.
 int writeAndClose(int fd, const QByteArray &content)
 {
-    int error = 0;
-    qsizetype written = 0;
-    while (written < content.size() && error == 0) {
-        const ssize_t put = ::write(fd, content.constData() + written, size_t(content.size() - written));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            error = put < 0 ? errno : ENOSPC;
-        else
-            written += put;
-    }
+    int error = writeAll(fd, content);
     if (::close(fd) != 0 && error == 0)
         error = errno;
     return error;

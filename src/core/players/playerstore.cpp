@@ -290,6 +290,22 @@ std::optional<QByteArray> readOpenFile(int fd, struct stat *info, int *error)
     return bytes;
 }
 
+int writeAll(int fd, const QByteArray &bytes)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put < 0)
+            return errno;
+        if (put == 0)
+            return ENOSPC;
+        written += put;
+    }
+    return 0;
+}
+
 QByteArray readPlayerFile(const QByteArray &path)
 {
     struct stat info;
@@ -377,18 +393,8 @@ bool writeChecked(const QByteArray &path, const QByteArray &bytes, const std::fu
             throw fail(errno);
     }
 
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t put = ::write(temp.get(), bytes.constData() + written, size_t(bytes.size() - written));
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            throw fail(errno);
-        }
-        if (put == 0)
-            throw fail(ENOSPC);
-        written += put;
-    }
+    if (const int error = writeAll(temp.get(), bytes); error != 0)
+        throw fail(error);
     if (::fsync(temp.get()) != 0)
         throw fail(errno);
     if (temp.close() != 0)

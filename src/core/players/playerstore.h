@@ -71,6 +71,11 @@ QList<FolderEntry> folderEntries(const QByteArray &nativeFolder);
 // status so read. nullopt with *error set when it cannot be read.
 std::optional<QByteArray> readOpenFile(int fd, struct stat *info, int *error);
 
+// Writes all of bytes to fd from its current offset, again after an
+// interruption or a short write. 0, or the errno of the failure (ENOSPC
+// when the system writes nothing and says no error).
+int writeAll(int fd, const QByteArray &bytes);
+
 // Precondition: path is a player file path (nativePlayerFilePath of a name
 // for which nativePlayerFileExists may be true), or any path of a regular file.
 // The whole content of a player file, read as readOpenFile does. Only a

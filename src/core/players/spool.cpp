@@ -214,16 +214,7 @@ int spoolRounds(const SpooledRounds &rounds)
     if (fd < 0) {
         error = errno;
     } else {
-        qsizetype written = 0;
-        while (written < content.size() && error == 0) {
-            const ssize_t put = ::write(fd, content.constData() + written, size_t(content.size() - written));
-            if (put < 0 && errno == EINTR)
-                continue;
-            if (put <= 0)
-                error = put < 0 ? errno : ENOSPC;
-            else
-                written += put;
-        }
+        error = writeAll(fd, content);
         if (error == 0 && ::fsync(fd) != 0)
             error = errno;
         if (::close(fd) != 0 && error == 0)

@@ -6,6 +6,7 @@
 
 #include "common/formcontrols.h"
 #include "common/dialogrecorder.h"
+#include "common/offscreenscreens.h"
 #include "window/parts/backdrop.h"
 #include "window/parts/displaycontrol.h"
 #include "window/parts/shrunkview.h"
@@ -227,17 +228,8 @@ void TestDisplay::closingTheGameTakesTheBackdropAway()
 int main(int argc, char *argv[])
 {
     QTemporaryDir dir;
-    const QString screens = dir.filePath(QStringLiteral("screens.json"));
-    QFile file(screens);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!offscreenscreens::use(dir, {{"classroom", 1280, 1024}, {"netbook", 1024, 600}}))
         return 1;
-    file.write(R"({"screens": [
-        {"name": "classroom", "x": 0, "y": 0, "width": 1280, "height": 1024,
-         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "netbook", "x": 1280, "y": 0, "width": 1024, "height": 600,
-         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("Apps_Varnel"));
     QCoreApplication::setApplicationName(QStringLiteral("calimbra"));

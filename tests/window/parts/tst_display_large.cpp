@@ -5,6 +5,7 @@
 
 #include "common/formcontrols.h"
 #include "common/dialogrecorder.h"
+#include "common/offscreenscreens.h"
 #include "window/parts/displaycontrol.h"
 #include "window/parts/drawingfactor.h"
 #include "window/widgets/timage.h"
@@ -56,14 +57,8 @@ void TestDisplayLarge::largeDrawsTheWholeWindowOneAndAHalfTimesLarger()
 int main(int argc, char *argv[])
 {
     QTemporaryDir dir;
-    const QString screens = dir.filePath(QStringLiteral("screens.json"));
-    QFile file(screens);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!offscreenscreens::use(dir, {{"hd", 1920, 1080}}))
         return 1;
-    file.write(R"({"screens": [{"name": "hd", "x": 0, "y": 0, "width": 1920, "height": 1080,
-                                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.toLocal8Bit());
     qunsetenv("QT_SCALE_FACTOR");
     QApplication app(argc, argv);
     TestDisplayLarge test;

@@ -8,6 +8,7 @@
 #include "common/formcontrols.h"
 #include "common/dialogrecorder.h"
 #include "common/roundsteps.h"
+#include "common/systemkeys.h"
 #include "window/parts/displaycontrol.h"
 #include "core/players/paths.h"
 #include "window/widgets/controls.h"
@@ -20,22 +21,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
-#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
-// One key pressed and released as the window system delivers it to the
-// focused window: Qt key, text typed, native (XKB) key code.
-void press(int key, const QString &text = QString(), quint32 code = 0,
-           Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWindow *window = QGuiApplication::focusWindow();
-    QVERIFY(window);
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QWindowSystemInterface::handleExtendedKeyEvent(window, type, key, modifiers, code, 0, 0, text);
-        QWindowSystemInterface::flushWindowSystemEvents();
-    }
-}
+using systemkeys::press;
 
 TForm1 *shownForm = nullptr;
 

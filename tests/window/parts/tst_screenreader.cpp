@@ -11,6 +11,8 @@
 #include "common/gamesteps.h"
 #include "common/playerfiles.h"
 #include "common/roundsteps.h"
+#include "common/offscreenscreens.h"
+#include "common/systemkeys.h"
 #include "window/form/tform1.h"
 #include "window/parts/displaycontrol.h"
 #include "window/parts/screenreader.h"
@@ -19,23 +21,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
-#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
-// One key pressed and released as the window system delivers it to the
-// focused window (the application's filters see it first, as the
-// accessibility bridge's does).
-void press(int key, const QString &text = QString(), quint32 code = 0,
-           Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWindow *window = QGuiApplication::focusWindow();
-    QVERIFY(window);
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QWindowSystemInterface::handleExtendedKeyEvent(window, type, key, modifiers, code, 0, 0, text);
-        QWindowSystemInterface::flushWindowSystemEvents();
-    }
-}
+using systemkeys::press;
 
 constexpr quint32 tabCode = 23, rightCode = 114, escapeCode = 9;
 // The top row's key of 3 on a French keyboard: '"' without Shift.
@@ -223,14 +212,8 @@ private Q_SLOTS:
 int main(int argc, char *argv[])
 {
     QTemporaryDir config;
-    const QString screens = QDir(config.path()).filePath(QStringLiteral("screens.json"));
-    QFile file(screens);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!offscreenscreens::use(config, {{"desk", 1280, 1024}}))
         return 1;
-    file.write(R"({"screens": [{"name": "desk", "x": 0, "y": 0, "width": 1280, "height": 1024,
-                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens));
     QApplication app(argc, argv);
     TestScreenReader test;
     return QTest::qExec(&test, argc, argv);
