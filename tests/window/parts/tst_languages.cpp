@@ -401,8 +401,6 @@ void visitDesk(TForm1 &form, const std::function<void(QWidget *, const QString &
     code->setText(QStringLiteral("lune"));
     QTest::keyClick(code, Qt::Key_Return);
     look(locked.get(), QStringLiteral("code"));
-    QSettings settings;
-    followup::storeCode(settings, QString());
 }
 
 // Where a text of the desk does not fit: a button's text wider than its
@@ -508,6 +506,8 @@ private slots:
         playerfiles::freshDataFolder();
         playerfiles::writeBytes(playerFilePath(QStringLiteral("Zoé")), "Ton niveau :\n1\nTes résultats :\n");
         dialogs.clear();
+        QSettings settings;   // no teacher code left by a row before
+        followup::storeCode(settings, QString());
     }
 
     void cleanupTestCase()
