@@ -400,7 +400,11 @@ void visitDesk(TForm1 &form, const std::function<void(QWidget *, const QString &
     QVERIFY(code && code->isVisible());
     code->setText(QStringLiteral("lune"));
     QTest::keyClick(code, Qt::Key_Return);
+    // Still the code page: the wrong code said so.
+    QVERIFY(!locked->findChild<QTableView *>(QStringLiteral("classTable")));
     look(locked.get(), QStringLiteral("code"));
+    QSettings settings;
+    followup::storeCode(settings, QString());
 }
 
 // Where a text of the desk does not fit: a button's text wider than its
