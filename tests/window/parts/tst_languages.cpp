@@ -392,7 +392,9 @@ void visitDesk(TForm1 &form, const std::function<void(QWidget *, const QString &
     }
     {
         QSettings settings;
-        followup::storeCode(settings, followup::hashCode(QStringLiteral("lune rousse")));
+        // Hashed once: each hash takes a fraction of a second, on purpose.
+        static const QString hash = followup::hashCode(QStringLiteral("lune rousse"));
+        followup::storeCode(settings, hash);
     }
     std::unique_ptr<QDialog> locked = openDesk(form);
     QVERIFY(locked);
