@@ -6,8 +6,8 @@
     <message>
         <source>Indique le nombre de boules actives de ce boulier.
 <byte value="xd"/>Elles sont du côté de la butée violette.</source>
-        <translation>Wie viele Kugeln sind auf diesem Rechenrahmen aktiv?
-<byte value="xd"/>Sie sind auf der Seite des lila Anschlags.</translation>
+        <translation>Tippe ein, wie viele Kugeln auf diesem Rechenrahmen aktiv sind.
+<byte value="xd"/>Das sind die Kugeln beim lila Anschlag.</translation>
     </message>
     <message>
         <source>Lire</source>
@@ -140,7 +140,7 @@ Optionen:
     </message>
     <message>
         <source>le partage ne répond plus</source>
-        <translation>die Freigabe antwortet nicht mehr</translation>
+        <translation>die Freigabe reagiert nicht mehr</translation>
     </message>
     <message>
         <source>Le fichier de réglages « %1 » ne peut pas être lu (%2) : le dossier des élèves qu&apos;il indique n&apos;est pas utilisé.</source>
@@ -184,7 +184,7 @@ Optionen:
         <source>
 <byte value="xd"/>Calimbra ne crée rien à sa place sur cet ordinateur. Personne ne pourra s&apos;inscrire ni enregistrer ses résultats : relancez Calimbra une fois le partage revenu.</source>
         <translation>
-<byte value="xd"/>Calimbra legt an seiner Stelle nichts auf diesem Computer an. Niemand kann sich eintragen oder Ergebnisse speichern: Starten Sie Calimbra neu, sobald die Freigabe wieder da ist.</translation>
+<byte value="xd"/>Calimbra legt auf diesem Computer keinen Ersatzordner an. Niemand kann sich eintragen oder Ergebnisse speichern: Starten Sie Calimbra neu, sobald die Freigabe wieder da ist.</translation>
     </message>
     <message>
         <source>Le dossier des élèves « %1 » ne peut pas être créé : %2.</source>
@@ -311,15 +311,15 @@ Optionen:
     <name>Draw</name>
     <message>
         <source>Tirage impossible : le plus grand nombre demandé (%1) dépasse %2.</source>
-        <translation>Keine Zahl ziehbar: Die größte verlangte Zahl (%1) ist größer als %2.</translation>
+        <translation>Es kann keine Zahl gezogen werden: Die größte verlangte Zahl (%1) ist größer als %2.</translation>
     </message>
     <message>
         <source>Tirage impossible : il faut au moins deux nombres possibles de %1 à %2.</source>
-        <translation>Keine Zahl ziehbar: Es braucht mindestens zwei mögliche Zahlen von %1 bis %2.</translation>
+        <translation>Es kann keine Zahl gezogen werden: Es werden mindestens zwei mögliche Zahlen von %1 bis %2 benötigt.</translation>
     </message>
     <message>
         <source>Tirage impossible : le plus grand nombre demandé (%1) dépasse %2, le nombre de boules du boulier.</source>
-        <translation>Keine Zahl ziehbar: Die größte verlangte Zahl (%1) ist größer als %2, die Anzahl der Kugeln.</translation>
+        <translation>Es kann keine Zahl gezogen werden: Die größte verlangte Zahl (%1) ist größer als %2, die Anzahl der Kugeln des Rechenrahmens.</translation>
     </message>
 </context>
 <context>
@@ -347,7 +347,7 @@ Optionen:
     </message>
     <message>
         <source>il n&apos;existe pas</source>
-        <translation>sie existiert nicht</translation>
+        <translation>nicht vorhanden</translation>
     </message>
     <message>
         <source>un élément du chemin n&apos;est pas un dossier</source>
@@ -367,7 +367,7 @@ Optionen:
     </message>
     <message>
         <source>le partage ou le disque ne répond pas</source>
-        <translation>die Freigabe oder der Datenträger antwortet nicht</translation>
+        <translation>die Freigabe oder der Datenträger reagiert nicht</translation>
     </message>
     <message>
         <source>ce n&apos;est pas un fichier ordinaire</source>
@@ -444,7 +444,7 @@ Optionen:
     <message>
         <source>Nom;Niveau;Parties jouées;Dernière partie;Points de la dernière partie;Meilleurs points;Parties réussies;Remarque<byte value="xd"/>
 </source>
-        <translation>Name;Stufe;Gespielte Runden;Letzte Runde;Punkte der letzten Runde;Beste Punkte;Geschaffte Runden;Bemerkung<byte value="xd"/>
+        <translation>Name;Stufe;Gespielte Runden;Letzte Runde;Punkte der letzten Runde;Beste Punktzahl;Geschaffte Runden;Bemerkung<byte value="xd"/>
 </translation>
     </message>
 </context>
@@ -485,7 +485,7 @@ Optionen:
     <message>
         <source>Message pour l&apos;adulte : le résultat de la partie de %1 n&apos;a pas pu être écrit dans sa fiche : %2.
 <byte value="xd"/></source>
-        <translation>Nachricht für Erwachsene: Das Ergebnis der Runde von %1 konnte nicht in die Karteikarte geschrieben werden: %2.
+        <translation>Bitte einem Erwachsenen zeigen: Das Ergebnis der Runde von %1 konnte nicht in die Karteikarte geschrieben werden: %2.
 <byte value="xd"/></translation>
     </message>
 </context>
@@ -580,7 +580,7 @@ Optionen:
     </message>
     <message>
         <source>Niveau %1 joué %2 sans être réussi, depuis le %3.</source>
-        <translation>Stufe %1 %2 gespielt, ohne sie zu schaffen, seit dem %3.</translation>
+        <translation>Stufe %1 seit dem %3 %2 gespielt, ohne sie zu schaffen.</translation>
     </message>
     <message>
         <source>%1 fois</source>
@@ -608,7 +608,7 @@ Optionen:
     </message>
     <message>
         <source>pièce de cinq</source>
-        <translation>Fünferstück</translation>
+        <translation>Fünferplättchen</translation>
     </message>
     <message>
         <source>barre au milieu</source>
@@ -620,7 +620,7 @@ Optionen:
     </message>
     <message>
         <source>sur le boulier avec la pièce de cinq boules</source>
-        <translation>am Rechenrahmen mit dem Fünferstück</translation>
+        <translation>am Rechenrahmen mit dem Fünferplättchen</translation>
     </message>
     <message>
         <source>sur le boulier à barre</source>
@@ -700,7 +700,7 @@ Optionen:
     <name>TForm1</name>
     <message>
         <source>Tu n&apos;as rien écrit</source>
-        <translation>Du hast nichts geschrieben</translation>
+        <translation>Du hast nichts eingetippt</translation>
     </message>
     <message>
         <source>Consigne</source>
@@ -744,7 +744,7 @@ Optionen:
     </message>
     <message>
         <source>Sortie</source>
-        <translation>Ende</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Vérifier</source>
@@ -808,7 +808,7 @@ Optionen:
     </message>
     <message>
         <source>Pièce de cinq boules</source>
-        <translation>Fünferstück</translation>
+        <translation>Plättchen mit fünf Kugeln</translation>
     </message>
     <message>
         <source>Pouce levé : vérifier les boules</source>
@@ -912,19 +912,19 @@ Optionen:
     </message>
     <message>
         <source>%1, tu es au niveau %2.</source>
-        <translation>%1, du bist in Stufe %2.</translation>
+        <translation>%1, du bist auf Stufe %2.</translation>
     </message>
     <message>
         <source> Titre. Tu es %1 et tu joues au niveau %2.</source>
-        <translation> Titel. Du bist %1 und spielst in Stufe %2.</translation>
+        <translation> Titel. Du bist %1 und spielst auf Stufe %2.</translation>
     </message>
     <message>
         <source>Les derniers résultats de %1 n&apos;ont pas pu être enregistrés ni gardés sur cet ordinateur : ils sont perdus.</source>
-        <translation>Die letzten Ergebnisse von %1 konnten weder gespeichert noch auf diesem Computer aufbewahrt werden: Sie sind verloren.</translation>
+        <translation>Die letzten Ergebnisse von %1 konnten weder gespeichert noch auf diesem Computer aufbewahrt werden: Diese Ergebnisse sind verloren.</translation>
     </message>
     <message>
         <source> Identifier une quantité en constellation. Tu es %1 et tu joues au niveau %2.</source>
-        <translation> Mengen auf einen Blick erkennen. Du bist %1 und spielst in Stufe %2.</translation>
+        <translation> Mengen auf einen Blick erkennen. Du bist %1 und spielst auf Stufe %2.</translation>
     </message>
     <message>
         <source>Le chemin du dossier des élèves est trop long : aucun nouvel élève ne peut y être inscrit, même avec un prénom très court.
@@ -948,7 +948,7 @@ Optionen:
     </message>
     <message>
         <source>C&apos;est fini pour cette fois.</source>
-        <translation>Für dieses Mal ist es vorbei.</translation>
+        <translation>Die Zeit ist um!</translation>
     </message>
     <message>
         <source>Nombre de niveaux disponibles : 32 
@@ -967,7 +967,7 @@ Optionen:
 <byte value="xd"/>Kontakt: calimbra@example.org
 <byte value="xd"/>Version %1
 <byte value="xd"/>Mit der Tastatur eine Zahl legen: Pfeil nach links, Pfeil nach oben oder + schiebt eine Kugel dazu; Pfeil nach rechts, Pfeil nach unten oder − nimmt eine weg; die Eingabetaste prüft, wie der Daumen.
-<byte value="xd"/>Kugeln zählen mit einem Bildschirmleser: Tab von der Antwort aus führt zur ersten Kugel, die Pfeiltasten gehen von Kugel zu Kugel, Escape führt zur Antwort zurück.
+<byte value="xd"/>Kugeln zählen mit einem Bildschirmleser: Tab von der Antwort aus führt zur ersten Kugel, die Pfeiltasten gehen von Kugel zu Kugel, Esc führt zur Antwort zurück.
 <byte value="xd"/>Menüs: Alt+D für Datei, Alt+I für Information, F10.</translation>
     </message>
 </context>
@@ -977,13 +977,13 @@ Optionen:
         <source>Bravo !
 <byte value="xd"/>Tu passes au niveau %1.</source>
         <translation>Super!
-<byte value="xd"/>Du kommst in Stufe %1.</translation>
+<byte value="xd"/>Du kommst auf Stufe %1.</translation>
     </message>
     <message>
         <source>Pas assez de points.
 <byte value="xd"/>Tu restes au niveau %1.</source>
         <translation>Nicht genug Punkte.
-<byte value="xd"/>Du bleibst in Stufe %1.</translation>
+<byte value="xd"/>Du bleibst auf Stufe %1.</translation>
     </message>
 </context>
 <context>
@@ -999,6 +999,18 @@ Optionen:
 </context>
 <context>
     <name>calimbra::ScreenReader</name>
+    <message>
+        <source>Cadre de la réponse : pas encore jugée</source>
+        <translation>Antwortrahmen: noch nicht geprüft</translation>
+    </message>
+    <message>
+        <source>Cadre de la réponse : juste</source>
+        <translation>Antwortrahmen: richtig</translation>
+    </message>
+    <message>
+        <source>Cadre de la réponse : fausse</source>
+        <translation>Antwortrahmen: falsch</translation>
+    </message>
     <message>
         <source>aucun point</source>
         <translation>keine Punkte</translation>
@@ -1025,7 +1037,7 @@ Optionen:
     </message>
     <message>
         <source>alerte Calimbra. C&apos;est fini pour cette fois. OK bouton.</source>
-        <translation>Warnung Calimbra. Für dieses Mal ist es vorbei. OK Knopf.</translation>
+        <translation>Warnung Calimbra. Die Zeit ist um! OK Knopf.</translation>
     </message>
     <message>
         <source>C&apos;est juste ! %1.</source>
@@ -1041,11 +1053,11 @@ Optionen:
     </message>
     <message>
         <source>Bravo ! %1. Tu passes au niveau %2.</source>
-        <translation>Super! %1. Du kommst in Stufe %2.</translation>
+        <translation>Super! %1. Du kommst auf Stufe %2.</translation>
     </message>
     <message>
         <source>Pas assez de points : %1. Tu restes au niveau %2.</source>
-        <translation>Nicht genug Punkte: %1. Du bleibst in Stufe %2.</translation>
+        <translation>Nicht genug Punkte: %1. Du bleibst auf Stufe %2.</translation>
     </message>
     <message>
         <source>Temps restant, </source>
@@ -1065,7 +1077,7 @@ Optionen:
     </message>
     <message>
         <source>Pièce de cinq boules</source>
-        <translation>Fünferstück</translation>
+        <translation>Plättchen mit fünf Kugeln</translation>
     </message>
     <message>
         <source>Cadre de la réponse : </source>
@@ -1089,7 +1101,7 @@ Optionen:
     </message>
     <message>
         <source> Tape ta réponse. Pour compter les boules, appuie sur Tab, puis sur les flèches.</source>
-        <translation> Tippe deine Antwort. Zum Zählen der Kugeln drücke Tab und dann die Pfeiltasten.</translation>
+        <translation> Tippe deine Antwort ein. Zum Zählen der Kugeln drücke Tab und dann die Pfeiltasten.</translation>
     </message>
     <message>
         <source>Combien de boules actives ?</source>
@@ -1113,7 +1125,7 @@ Optionen:
     </message>
     <message>
         <source>Temps restant : %1 secondes.</source>
-        <translation>Restzeit: %1 Sekunden.</translation>
+        <translation>Noch %1 Sekunden.</translation>
     </message>
 </context>
 <context>
@@ -1164,11 +1176,11 @@ Optionen:
     </message>
     <message>
         <source>Derniers points</source>
-        <translation>Letzte Punkte</translation>
+        <translation>Letzte Punktzahl</translation>
     </message>
     <message>
         <source>Meilleurs points</source>
-        <translation>Beste Punkte</translation>
+        <translation>Beste Punktzahl</translation>
     </message>
     <message>
         <source>Parties réussies</source>
@@ -1350,7 +1362,7 @@ Optionen:
     </message>
     <message>
         <source>Impossible d&apos;enregistrer %1 dans %2.</source>
-        <translation>%1 konnte nicht in %2 gespeichert werden.</translation>
+        <translation>%1 konnte nicht gespeichert werden: %2.</translation>
     </message>
     <message>
         <source>%1 est enregistré dans « %2 ».</source>
@@ -1358,7 +1370,7 @@ Optionen:
     </message>
     <message>
         <source>État</source>
-        <translation>Status</translation>
+        <translation>Stand</translation>
     </message>
     <message>
         <source>%1 : %2</source>
@@ -1764,6 +1776,14 @@ Die Spielerliste ist dann leer; die Karteikarten bleiben hier lesbar, wenn Sie �
 </source>
         <translation>calimbra: Die Stimme schweigt: Das Modul %1 lässt sich nicht laden (%2).
 </translation>
+    </message>
+</context>
+<context>
+    <name>ExportFile</name>
+    <message>
+        <source>« %1 » : %2</source>
+        <extracomment>A file that could not be written: its path, then the reason.</extracomment>
+        <translation>„%1“: %2</translation>
     </message>
 </context>
 </TS>

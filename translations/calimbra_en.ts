@@ -6,7 +6,7 @@
     <message>
         <source>Indique le nombre de boules actives de ce boulier.
 <byte value="xd"/>Elles sont du côté de la butée violette.</source>
-        <translation>Type how many balls are active on this abacus.
+        <translation>Type how many beads are active on this abacus.
 <byte value="xd"/>They are on the side of the purple stop.</translation>
     </message>
     <message>
@@ -19,7 +19,7 @@
     </message>
     <message>
         <source>Place les boules pour représenter le nombre proposé.</source>
-        <translation>Move the balls to show the number.</translation>
+        <translation>Move the beads to show the number.</translation>
     </message>
     <message>
         <source>Lire 2</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>la sortie audio refuse le son de la synthèse</source>
-        <translation>the audio output refuses the synthesised sound</translation>
+        <translation>the audio output rejects the synthesized sound</translation>
     </message>
 </context>
 <context>
@@ -62,10 +62,10 @@ Options :
 Calimbra: read and build the numbers up to 10 on an abacus.
 
 Options:
-  --dossier FOLDER   Keeps the pupils' records in FOLDER (created if it
+  --dossier FOLDER   Keeps the students&apos; records in FOLDER (created if it
                      does not exist) instead of the folder set in
                      ~/.config/Apps_Varnel/calimbra.conf, then in
-                     /etc/xdg/Apps_Varnel/calimbra.conf (key "dossier"),
+                     /etc/xdg/Apps_Varnel/calimbra.conf (key &quot;dossier&quot;),
                      or else ~/Apps_Varnel/Eleves/Calimbra1/.
   -h, --help         Shows this help and quits.
   -v, --version      Shows the version and quits.
@@ -140,11 +140,11 @@ Options:
     </message>
     <message>
         <source>le partage ne répond plus</source>
-        <translation>the share no longer answers</translation>
+        <translation>the share is no longer responding</translation>
     </message>
     <message>
         <source>Le fichier de réglages « %1 » ne peut pas être lu (%2) : le dossier des élèves qu&apos;il indique n&apos;est pas utilisé.</source>
-        <translation>The settings file “%1” cannot be read (%2): the pupils' folder it names is not used.</translation>
+        <translation>The settings file “%1” cannot be read (%2): the students&apos; folder it names is not used.</translation>
     </message>
     <message>
         <source>Dans le fichier de réglages « %1 », la valeur de « %2 » n&apos;est pas utilisée : %3.</source>
@@ -172,40 +172,40 @@ Options:
     </message>
     <message>
         <source>Le dossier des élèves « %1 » ne peut pas être atteint : %2 n&apos;est pas là (réseau débranché, serveur arrêté, partage pas encore monté ?).</source>
-        <translation>The pupils' folder “%1” cannot be reached: %2 is not there (network unplugged, server stopped, share not mounted yet?).</translation>
+        <translation>The students&apos; folder “%1” cannot be reached: %2 is not there (network unplugged, server down, share not mounted yet?).</translation>
     </message>
     <message>
         <source>
 <byte value="xd"/>Calimbra démarre quand même, mais personne ne pourra s&apos;inscrire ni enregistrer ses résultats.</source>
         <translation>
-<byte value="xd"/>Calimbra starts all the same, but nobody will be able to sign up or save their results.</translation>
+<byte value="xd"/>Calimbra starts anyway, but no new player can be added and no results can be saved.</translation>
     </message>
     <message>
         <source>
 <byte value="xd"/>Calimbra ne crée rien à sa place sur cet ordinateur. Personne ne pourra s&apos;inscrire ni enregistrer ses résultats : relancez Calimbra une fois le partage revenu.</source>
         <translation>
-<byte value="xd"/>Calimbra creates nothing in its place on this computer. Nobody will be able to sign up or save their results: start Calimbra again once the share is back.</translation>
+<byte value="xd"/>Calimbra does not create a replacement folder on this computer. No new player can be added and no results can be saved: start Calimbra again once the share is back.</translation>
     </message>
     <message>
         <source>Le dossier des élèves « %1 » ne peut pas être créé : %2.</source>
-        <translation>The pupils' folder “%1” cannot be created: %2.</translation>
+        <translation>The students&apos; folder “%1” cannot be created: %2.</translation>
     </message>
     <message>
         <source>On ne peut pas écrire dans le dossier des élèves « %1 » : %2.</source>
-        <translation>The pupils' folder “%1” cannot be written to: %2.</translation>
+        <translation>The students&apos; folder “%1” cannot be written to: %2.</translation>
     </message>
     <message>
         <source>Attention : le dossier des élèves « %1 » est sur un partage de type « %2 ». Avec ce type de partage, Calimbra ne peut pas garantir que deux ordinateurs qui enregistrent en même temps la partie du même élève n&apos;effacent pas l&apos;un le résultat de l&apos;autre.
 <byte value="xd"/>Si plusieurs ordinateurs utilisent ce dossier, préférez un partage NFS, SMB ou sshfs.</source>
-        <translation>Warning: the pupils' folder “%1” is on a share of type “%2”. With this type of share, Calimbra cannot guarantee that two computers saving the same pupil's round at the same time do not erase each other's result.
-<byte value="xd"/>If several computers use this folder, prefer an NFS, SMB or sshfs share.</translation>
+        <translation>Warning: the students&apos; folder “%1” is on a share of type “%2”. With this type of share, Calimbra cannot guarantee that two computers saving the same student&apos;s round at the same time will not erase each other&apos;s result.
+<byte value="xd"/>If several computers use this folder, use an NFS, SMB or sshfs share instead.</translation>
     </message>
 </context>
 <context>
     <name>Desk</name>
     <message>
         <source>Une partie de %1 est en train d&apos;être enregistrée : rien n&apos;a été changé. Réessayez dans un instant.</source>
-        <translation>A round of %1's is being saved: nothing was changed. Try again in a moment.</translation>
+        <translation>One of %1&apos;s rounds is being saved: nothing was changed. Try again in a moment.</translation>
     </message>
     <message>
         <source>La fiche de %1 n&apos;est plus dans le dossier (renommée ou archivée sur un autre ordinateur ?) : rien n&apos;a été changé.</source>
@@ -233,7 +233,7 @@ Options:
     </message>
     <message>
         <source>Un nom ne peut pas contenir « / » ni être « . » ou « .. ».</source>
-        <translation>A name cannot contain “/” nor be “.” or “..”.</translation>
+        <translation>A name cannot contain “/” or be “.” or “..”.</translation>
     </message>
     <message>
         <source>Un nom ne peut pas commencer par un point : la fiche serait cachée.</source>
@@ -241,7 +241,7 @@ Options:
     </message>
     <message>
         <source>Ce nom est trop long pour le dossier des élèves.</source>
-        <translation>This name is too long for the pupils' folder.</translation>
+        <translation>This name is too long for the students&apos; folder.</translation>
     </message>
     <message>
         <source>C&apos;est déjà son nom.</source>
@@ -257,7 +257,7 @@ Options:
     </message>
     <message>
         <source>Le nom « %1 » est déjà pris dans le dossier des élèves : rien n&apos;a été changé.</source>
-        <translation>The name “%1” is already taken in the pupils' folder: nothing was changed.</translation>
+        <translation>The name “%1” is already taken in the students&apos; folder: nothing was changed.</translation>
     </message>
     <message>
         <source>%1 s&apos;appelle maintenant %2.</source>
@@ -319,7 +319,7 @@ Options:
     </message>
     <message>
         <source>Tirage impossible : le plus grand nombre demandé (%1) dépasse %2, le nombre de boules du boulier.</source>
-        <translation>Cannot draw a number: the largest number asked for (%1) is above %2, the number of balls on the abacus.</translation>
+        <translation>Cannot draw a number: the largest number asked for (%1) is above %2, the number of beads on the abacus.</translation>
     </message>
 </context>
 <context>
@@ -328,7 +328,7 @@ Options:
         <source>
 <byte value="xd"/>Calimbra utilise le dossier des élèves « %1 ».</source>
         <translation>
-<byte value="xd"/>Calimbra uses the pupils' folder “%1”.</translation>
+<byte value="xd"/>Calimbra uses the students&apos; folder “%1”.</translation>
     </message>
 </context>
 <context>
@@ -367,7 +367,7 @@ Options:
     </message>
     <message>
         <source>le partage ou le disque ne répond pas</source>
-        <translation>the share or disk does not answer</translation>
+        <translation>the share or disk is not responding</translation>
     </message>
     <message>
         <source>ce n&apos;est pas un fichier ordinaire</source>
@@ -379,7 +379,7 @@ Options:
     </message>
     <message>
         <source>Le dossier des élèves « %1 » ne peut pas être lu : %2.</source>
-        <translation>The pupils' folder “%1” cannot be read: %2.</translation>
+        <translation>The students&apos; folder “%1” cannot be read: %2.</translation>
     </message>
     <message>
         <source>une barre par jour</source>
@@ -415,15 +415,15 @@ Options:
     </message>
     <message>
         <source>partie de 10 points ou plus</source>
-        <translation>round of 10 points or more</translation>
+        <translation>round with 10 points or more</translation>
     </message>
     <message>
         <source>parties réussies %1 (10 points ou plus)</source>
-        <translation>rounds passed %1 (10 points or more)</translation>
+        <translation>passed rounds %1 (10 points or more)</translation>
     </message>
     <message>
         <source>partie de moins de 10 points</source>
-        <translation>round of fewer than 10 points</translation>
+        <translation>round with fewer than 10 points</translation>
     </message>
     <message>
         <source>autres parties %1</source>
@@ -444,7 +444,7 @@ Options:
     <message>
         <source>Nom;Niveau;Parties jouées;Dernière partie;Points de la dernière partie;Meilleurs points;Parties réussies;Remarque<byte value="xd"/>
 </source>
-        <translation>Name;Level;Rounds played;Last round;Points of the last round;Best points;Rounds passed;Note<byte value="xd"/>
+        <translation>Name;Level;Rounds played;Last round;Last round&apos;s score;Best score;Rounds passed;Note<byte value="xd"/>
 </translation>
     </message>
 </context>
@@ -456,15 +456,15 @@ Options:
     </message>
     <message>
         <source>le dossier des élèves « %1 » ne peut pas être atteint (le partage réseau est-il débranché ?)</source>
-        <translation>the pupils' folder “%1” cannot be reached (is the network share disconnected?)</translation>
+        <translation>the students&apos; folder “%1” cannot be reached (is the network share disconnected?)</translation>
     </message>
     <message>
         <source>il n&apos;y a plus de place sur le disque ou le partage du dossier des élèves</source>
-        <translation>there is no space left on the disk or share of the pupils' folder</translation>
+        <translation>there is no space left on the disk or share of the students&apos; folder</translation>
     </message>
     <message>
         <source>le disque ou le partage du dossier des élèves est en lecture seule</source>
-        <translation>the disk or share of the pupils' folder is read-only</translation>
+        <translation>the disk or share of the students&apos; folder is read-only</translation>
     </message>
     <message>
         <source>Calimbra n&apos;a pas le droit d&apos;écrire « %1 »</source>
@@ -485,7 +485,7 @@ Options:
     <message>
         <source>Message pour l&apos;adulte : le résultat de la partie de %1 n&apos;a pas pu être écrit dans sa fiche : %2.
 <byte value="xd"/></source>
-        <translation>Message for the adult: the result of %1's round could not be written to their record: %2.
+        <translation>Message for a grown-up: the result of %1&apos;s round could not be written to their record: %2.
 <byte value="xd"/></translation>
     </message>
 </context>
@@ -493,7 +493,7 @@ Options:
     <name>PlayerStore</name>
     <message>
         <source>« %1 » est un lien vers un autre fichier, pas une fiche d&apos;élève : Calimbra ne suit pas les liens du dossier des élèves.</source>
-        <translation>“%1” is a link to another file, not a pupil's record: Calimbra does not follow links in the pupils' folder.</translation>
+        <translation>“%1” is a link to another file, not a student&apos;s record: Calimbra does not follow links in the students&apos; folder.</translation>
     </message>
     <message>
         <source>: ce n&apos;est pas un fichier ordinaire</source>
@@ -580,7 +580,7 @@ Options:
     </message>
     <message>
         <source>Niveau %1 joué %2 sans être réussi, depuis le %3.</source>
-        <translation>Level %1 played %2 without being passed, since %3.</translation>
+        <translation>Level %1 played %2 since %3 without being passed.</translation>
     </message>
     <message>
         <source>%1 fois</source>
@@ -592,7 +592,7 @@ Options:
     </message>
     <message>
         <source>Points en baisse : %1 en moyenne sur les %2 dernières parties, contre %3 avant.</source>
-        <translation>Points dropping: %1 on average over the last %2 rounds, against %3 before.</translation>
+        <translation>Points dropping: %1 on average over the last %2 rounds, compared with %3 before.</translation>
     </message>
     <message>
         <source>en progrès</source>
@@ -608,7 +608,7 @@ Options:
     </message>
     <message>
         <source>pièce de cinq</source>
-        <translation>five-ball piece</translation>
+        <translation>five-bead piece</translation>
     </message>
     <message>
         <source>barre au milieu</source>
@@ -620,7 +620,7 @@ Options:
     </message>
     <message>
         <source>sur le boulier avec la pièce de cinq boules</source>
-        <translation>on the abacus with the five-ball piece</translation>
+        <translation>on the abacus with the five-bead piece</translation>
     </message>
     <message>
         <source>sur le boulier à barre</source>
@@ -669,7 +669,7 @@ Options:
     <message>
         <source>Élève;Date;Niveau;Activité;Boulier;Nombres;Points;Réussie<byte value="xd"/>
 </source>
-        <translation>Pupil;Date;Level;Activity;Abacus;Numbers;Points;Passed<byte value="xd"/>
+        <translation>Student;Date;Level;Activity;Abacus;Numbers;Points;Passed<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -700,7 +700,7 @@ Options:
     <name>TForm1</name>
     <message>
         <source>Tu n&apos;as rien écrit</source>
-        <translation>You haven't written anything</translation>
+        <translation>You didn&apos;t type anything</translation>
     </message>
     <message>
         <source>Consigne</source>
@@ -808,11 +808,11 @@ Options:
     </message>
     <message>
         <source>Pièce de cinq boules</source>
-        <translation>Five-ball piece</translation>
+        <translation>Five-bead piece</translation>
     </message>
     <message>
         <source>Pouce levé : vérifier les boules</source>
-        <translation>Thumbs up: check the balls</translation>
+        <translation>Thumbs up: check the beads</translation>
     </message>
     <message>
         <source>Ta réponse</source>
@@ -824,7 +824,7 @@ Options:
     </message>
     <message>
         <source>Choix du joueur</source>
-        <translation>Choosing the player</translation>
+        <translation>Player choice</translation>
     </message>
     <message>
         <source>Activité</source>
@@ -852,7 +852,7 @@ Options:
     </message>
     <message>
         <source>Boule %1</source>
-        <translation>Ball %1</translation>
+        <translation>Bead %1</translation>
     </message>
     <message>
         <source>&amp;Fichier</source>
@@ -884,7 +884,7 @@ Options:
     </message>
     <message>
         <source>Taille (au prochain démarrage)</source>
-        <translation>Size (from the next start)</translation>
+        <translation>Size (after restart)</translation>
     </message>
     <message>
         <source>Normale</source>
@@ -896,7 +896,7 @@ Options:
     </message>
     <message>
         <source>Adaptée à l&apos;écran</source>
-        <translation>Fit to the screen</translation>
+        <translation>Fit to screen</translation>
     </message>
     <message>
         <source>Son</source>
@@ -920,19 +920,19 @@ Options:
     </message>
     <message>
         <source>Les derniers résultats de %1 n&apos;ont pas pu être enregistrés ni gardés sur cet ordinateur : ils sont perdus.</source>
-        <translation>%1's latest results could not be saved, nor kept on this computer: they are lost.</translation>
+        <translation>%1&apos;s latest results could not be saved or kept on this computer: they are lost.</translation>
     </message>
     <message>
         <source> Identifier une quantité en constellation. Tu es %1 et tu joues au niveau %2.</source>
-        <translation> Recognise a quantity at a glance. You are %1 and you are playing level %2.</translation>
+        <translation> Recognize a quantity at a glance. You are %1 and you are playing level %2.</translation>
     </message>
     <message>
         <source>Le chemin du dossier des élèves est trop long : aucun nouvel élève ne peut y être inscrit, même avec un prénom très court.
 <byte value="xd"/>« %1 »
 <byte value="xd"/>Les élèves déjà inscrits peuvent jouer. Pour inscrire un nouvel élève, indiquez à Calimbra un dossier au chemin plus court.</source>
-        <translation>The path of the pupils' folder is too long: no new pupil can be added to it, even with a very short first name.
+        <translation>The path of the students&apos; folder is too long: no new student can be added to it, even with a very short first name.
 <byte value="xd"/>“%1”
-<byte value="xd"/>Pupils already added can play. To add a new pupil, give Calimbra a folder with a shorter path.</translation>
+<byte value="xd"/>Students already added can play. To add a new student, give Calimbra a folder with a shorter path.</translation>
     </message>
     <message>
         <source>Un nom ne peut pas contenir le caractère « / ».
@@ -948,7 +948,7 @@ Options:
     </message>
     <message>
         <source>C&apos;est fini pour cette fois.</source>
-        <translation>That's all for this time.</translation>
+        <translation>Time&apos;s up!</translation>
     </message>
     <message>
         <source>Nombre de niveaux disponibles : 32 
@@ -966,8 +966,8 @@ Options:
         <translation>Calimbra, the abacus for learning to read and build the numbers up to 10, by the Calimbra team (2026).
 <byte value="xd"/>Contact: calimbra@example.org
 <byte value="xd"/>Version %1
-<byte value="xd"/>With the keyboard, to build a number: left arrow, up arrow or + adds a ball; right arrow, down arrow or − takes one away; Enter checks, like the thumb.
-<byte value="xd"/>To count the balls with a screen reader: Tab from the answer goes to the first ball, the arrow keys move from ball to ball, Escape goes back to the answer.
+<byte value="xd"/>With the keyboard, to build a number: left arrow, up arrow or + adds a bead; right arrow, down arrow or − takes one away; Enter checks, like the thumb.
+<byte value="xd"/>To count the beads with a screen reader: Tab from the answer goes to the first bead, the arrow keys move from bead to bead, Escape goes back to the answer.
 <byte value="xd"/>Menus: Alt+F for File, Alt+I for Information, F10.</translation>
     </message>
 </context>
@@ -994,11 +994,23 @@ Options:
     </message>
     <message>
         <source>Calimbra sera en français au prochain démarrage.</source>
-        <translation>Calimbra will be in English from the next start.</translation>
+        <translation>Calimbra will be in English the next time it starts.</translation>
     </message>
 </context>
 <context>
     <name>calimbra::ScreenReader</name>
+    <message>
+        <source>Cadre de la réponse : pas encore jugée</source>
+        <translation>Answer frame: not checked yet</translation>
+    </message>
+    <message>
+        <source>Cadre de la réponse : juste</source>
+        <translation>Answer frame: right</translation>
+    </message>
+    <message>
+        <source>Cadre de la réponse : fausse</source>
+        <translation>Answer frame: wrong</translation>
+    </message>
     <message>
         <source>aucun point</source>
         <translation>no points</translation>
@@ -1013,19 +1025,19 @@ Options:
     </message>
     <message>
         <source>Aucune boule.</source>
-        <translation>No balls.</translation>
+        <translation>No beads.</translation>
     </message>
     <message>
         <source>1 boule.</source>
-        <translation>1 ball.</translation>
+        <translation>1 bead.</translation>
     </message>
     <message>
         <source>%1 boules.</source>
-        <translation>%1 balls.</translation>
+        <translation>%1 beads.</translation>
     </message>
     <message>
         <source>alerte Calimbra. C&apos;est fini pour cette fois. OK bouton.</source>
-        <translation>alert Calimbra. That's all for this time. OK button.</translation>
+        <translation>alert Calimbra. Time&apos;s up! OK button.</translation>
     </message>
     <message>
         <source>C&apos;est juste ! %1.</source>
@@ -1061,11 +1073,11 @@ Options:
     </message>
     <message>
         <source>Boule %1</source>
-        <translation>Ball %1</translation>
+        <translation>Bead %1</translation>
     </message>
     <message>
         <source>Pièce de cinq boules</source>
-        <translation>Five-ball piece</translation>
+        <translation>Five-bead piece</translation>
     </message>
     <message>
         <source>Cadre de la réponse : </source>
@@ -1089,11 +1101,11 @@ Options:
     </message>
     <message>
         <source> Tape ta réponse. Pour compter les boules, appuie sur Tab, puis sur les flèches.</source>
-        <translation> Type your answer. To count the balls, press Tab, then the arrow keys.</translation>
+        <translation> Type your answer. To count the beads, press Tab, then the arrow keys.</translation>
     </message>
     <message>
         <source>Combien de boules actives ?</source>
-        <translation>How many active balls?</translation>
+        <translation>How many active beads?</translation>
     </message>
     <message>
         <source>Qui joue ?</source>
@@ -1113,7 +1125,7 @@ Options:
     </message>
     <message>
         <source>Temps restant : %1 secondes.</source>
-        <translation>Time left: %1 seconds.</translation>
+        <translation>%1 seconds left.</translation>
     </message>
 </context>
 <context>
@@ -1127,12 +1139,12 @@ Options:
     <name>calimbra::followup::FollowUpEntry</name>
     <message>
         <source>Suivi des élèves…</source>
-        <translation>Pupils' progress…</translation>
+        <translation>Student progress…</translation>
     </message>
     <message>
         <source>Le suivi des élèves ne peut pas s&apos;ouvrir : son module est absent ou abîmé.
 <byte value="xd"/></source>
-        <translation>Pupils' progress cannot open: its module is missing or damaged.
+        <translation>The student progress window cannot open: its module is missing or damaged.
 <byte value="xd"/></translation>
     </message>
 </context>
@@ -1164,11 +1176,11 @@ Options:
     </message>
     <message>
         <source>Derniers points</source>
-        <translation>Last points</translation>
+        <translation>Last score</translation>
     </message>
     <message>
         <source>Meilleurs points</source>
-        <translation>Best points</translation>
+        <translation>Best score</translation>
     </message>
     <message>
         <source>Parties réussies</source>
@@ -1212,7 +1224,7 @@ Options:
     </message>
     <message>
         <source>Suivi des élèves</source>
-        <translation>Pupils' progress</translation>
+        <translation>Student progress</translation>
     </message>
     <message>
         <source>Tableau de la classe</source>
@@ -1220,15 +1232,15 @@ Options:
     </message>
     <message>
         <source>Graphique des progrès de l&apos;élève</source>
-        <translation>Chart of the pupil's progress</translation>
+        <translation>Chart of the student&apos;s progress</translation>
     </message>
     <message>
         <source>Aucun élève n&apos;est inscrit pour l&apos;instant dans le dossier « %1 ».</source>
-        <translation>No pupil has been added to the folder “%1” yet.</translation>
+        <translation>No student has been added to the folder “%1” yet.</translation>
     </message>
     <message>
         <source>Choisissez un élève dans le tableau pour voir ses progrès.</source>
-        <translation>Choose a pupil in the table to see their progress.</translation>
+        <translation>Choose a student in the table to see their progress.</translation>
     </message>
     <message>
         <source>Exporter…</source>
@@ -1246,7 +1258,7 @@ Options:
     </message>
     <message>
         <source>Le niveau de %1 ne peut pas être lu dans son fichier (%2).</source>
-        <translation>%1's level cannot be read in their file (%2).</translation>
+        <translation>%1&apos;s level cannot be read from their file (%2).</translation>
     </message>
     <message>
         <source>%1 n&apos;a pas encore joué de partie.</source>
@@ -1262,7 +1274,7 @@ Options:
     </message>
     <message>
         <source>Graphique de l&apos;élève (*.pdf)</source>
-        <translation>Pupil's chart (*.pdf)</translation>
+        <translation>Student&apos;s chart (*.pdf)</translation>
     </message>
     <message>
         <source>le tableau de la classe</source>
@@ -1270,11 +1282,11 @@ Options:
     </message>
     <message>
         <source>Choisissez d&apos;abord un élève qui a joué.</source>
-        <translation>First choose a pupil who has played.</translation>
+        <translation>First choose a student who has played.</translation>
     </message>
     <message>
         <source>d MMMM yyyy</source>
-        <translation>d MMMM yyyy</translation>
+        <translation>MMMM d, yyyy</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1314,7 +1326,7 @@ Options:
     </message>
     <message>
         <source>Suivi de %1</source>
-        <translation>Progress of %1</translation>
+        <translation>%1&apos;s progress</translation>
     </message>
     <message>
         <source>Exporté le %1 · %2 · %3 partie(s), %4 réussie(s)</source>
@@ -1330,11 +1342,11 @@ Options:
     </message>
     <message>
         <source>Le niveau ne peut pas être lu dans le fichier (%1).</source>
-        <translation>The level cannot be read in the file (%1).</translation>
+        <translation>The level cannot be read from the file (%1).</translation>
     </message>
     <message>
         <source>Calimbra · suivi de %1 · exporté le %2</source>
-        <translation>Calimbra · progress of %1 · exported on %2</translation>
+        <translation>Calimbra · %1&apos;s progress · exported on %2</translation>
     </message>
     <message>
         <source>Page %1 sur %2</source>
@@ -1342,11 +1354,11 @@ Options:
     </message>
     <message>
         <source>Suivi de %1 (suite)</source>
-        <translation>Progress of %1 (continued)</translation>
+        <translation>%1&apos;s progress (continued)</translation>
     </message>
     <message>
         <source>le graphique de %1</source>
-        <translation>the chart of %1</translation>
+        <translation>%1&apos;s chart</translation>
     </message>
     <message>
         <source>Impossible d&apos;enregistrer %1 dans %2.</source>
@@ -1374,7 +1386,7 @@ Options:
     </message>
     <message>
         <source>Le suivi des élèves est protégé par le code de l&apos;enseignant.</source>
-        <translation>Pupils' progress is protected by the teacher's code.</translation>
+        <translation>Student progress is protected by the teacher&apos;s code.</translation>
     </message>
     <message>
         <source>Code de l&apos;enseignant</source>
@@ -1438,7 +1450,7 @@ Options:
     </message>
     <message>
         <source>Relire les fiches : les parties enregistrées sur les autres ordinateurs apparaissent.</source>
-        <translation>Read the records again: rounds saved on the other computers appear.</translation>
+        <translation>Read the records again, to show rounds saved on other computers.</translation>
     </message>
     <message>
         <source>Règles…</source>
@@ -1506,7 +1518,7 @@ Options:
     </message>
     <message>
         <source>Toute la classe en un seul PDF, une page par élève</source>
-        <translation>The whole class in one PDF, one page per pupil</translation>
+        <translation>The whole class in one PDF, one page per student</translation>
     </message>
     <message>
         <source>Archiver la classe…</source>
@@ -1519,7 +1531,7 @@ Options:
     <message>
         <source>État au %1, d&apos;après les règles (bouton « Règles… ») :
 </source>
-        <translation>Status on %1, by the rules (“Rules…” button):
+        <translation>Status as of %1, according to the rules (“Rules…” button):
 </translation>
     </message>
     <message>
@@ -1532,7 +1544,7 @@ Options:
     </message>
     <message>
         <source>Le commentaire de %1 n&apos;a pas pu être gardé : %2.</source>
-        <translation>%1's comment could not be kept: %2.</translation>
+        <translation>The comment on %1 could not be saved: %2.</translation>
     </message>
     <message>
         <source>%1 n&apos;a pas joué de partie sur cette période (%2).</source>
@@ -1550,13 +1562,13 @@ Options:
         <source>Mettre %1 au niveau %2 ?
 
 Ses parties déjà jouées restent dans sa fiche.</source>
-        <translation>Put %1 at level %2?
+        <translation>Move %1 to level %2?
 
 The rounds already played stay in their record.</translation>
     </message>
     <message>
         <source>%1 est choisi dans la liste des joueurs de cet ordinateur : choisissez d&apos;abord un autre joueur (ou fermez Calimbra), puis recommencez.</source>
-        <translation>%1 is chosen in this computer's player list: first choose another player (or close Calimbra), then try again.</translation>
+        <translation>%1 is selected in this computer&apos;s player list: first choose another player (or close Calimbra), then try again.</translation>
     </message>
     <message>
         <source>Renommer</source>
@@ -1608,7 +1620,7 @@ The player list will be empty; the records can still be read here, by choosing �
     </message>
     <message>
         <source>Règles de l&apos;état des élèves</source>
-        <translation>Rules for the pupils' status</translation>
+        <translation>Rules for the students&apos; status</translation>
     </message>
     <message>
         <source>« à aider » après ce nombre de parties au même niveau sans le réussir :</source>
@@ -1650,19 +1662,19 @@ The player list will be empty; the records can still be read here, by choosing �
     </message>
     <message>
         <source>Nouveau code (laisser vide pour ne plus protéger le suivi) :</source>
-        <translation>New code (leave empty to stop protecting Pupils' progress):</translation>
+        <translation>New code (leave empty to stop protecting Student progress):</translation>
     </message>
     <message>
         <source>Code qui protégera le suivi des élèves (laisser vide pour ne pas en mettre) :</source>
-        <translation>Code that will protect Pupils' progress (leave empty for none):</translation>
+        <translation>Code that will protect Student progress (leave empty for none):</translation>
     </message>
     <message>
         <source>Ne plus protéger le suivi des élèves par un code ?</source>
-        <translation>Stop protecting Pupils' progress with a code?</translation>
+        <translation>Stop protecting Student progress with a code?</translation>
     </message>
     <message>
         <source>Le suivi des élèves n&apos;est plus protégé par un code.</source>
-        <translation>Pupils' progress is no longer protected by a code.</translation>
+        <translation>Student progress is no longer protected by a code.</translation>
     </message>
     <message>
         <source>Tapez le code une seconde fois :</source>
@@ -1674,7 +1686,7 @@ The player list will be empty; the records can still be read here, by choosing �
     </message>
     <message>
         <source>Le suivi des élèves est maintenant protégé par ce code, sur cet ordinateur et pour cet utilisateur.</source>
-        <translation>Pupils' progress is now protected by this code, on this computer and for this user.</translation>
+        <translation>Student progress is now protected by this code, on this computer and for this user.</translation>
     </message>
     <message>
         <source>Toutes les parties de la classe, une ligne par partie (*.csv)</source>
@@ -1698,7 +1710,7 @@ The player list will be empty; the records can still be read here, by choosing �
     </message>
     <message>
         <source>Les progrès de la classe %1</source>
-        <translation>Progress of the class %1</translation>
+        <translation>Progress of class %1</translation>
     </message>
     <message>
         <source>Classe : %1   ·   Période : %2   ·   Imprimé le %3</source>
@@ -1750,7 +1762,7 @@ The player list will be empty; the records can still be read here, by choosing �
     </message>
     <message>
         <source>les pages des parents (%1 élèves)</source>
-        <translation>the parents' pages (%1 pupils)</translation>
+        <translation>the parents&apos; pages (%1 students)</translation>
     </message>
     <message>
         <source>le tableau de toutes les parties de la classe</source>
@@ -1764,6 +1776,14 @@ The player list will be empty; the records can still be read here, by choosing �
 </source>
         <translation>calimbra: the voice is silent: the module %1 does not load (%2).
 </translation>
+    </message>
+</context>
+<context>
+    <name>ExportFile</name>
+    <message>
+        <source>« %1 » : %2</source>
+        <extracomment>A file that could not be written: its path, then the reason.</extracomment>
+        <translation>“%1”: %2</translation>
     </message>
 </context>
 </TS>

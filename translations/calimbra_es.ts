@@ -31,16 +31,16 @@
     <message>
         <source>calimbra : la voix se tait : %1.
 </source>
-        <translation>calimbra: la voz calla: %1.
+        <translation>calimbra: sin voz: %1.
 </translation>
     </message>
     <message>
         <source>aucune sortie audio</source>
-        <translation>ninguna salida de audio</translation>
+        <translation>no hay salida de audio</translation>
     </message>
     <message>
         <source>la sortie audio refuse le son de la synthèse</source>
-        <translation>la salida de audio rechaza el sonido de la síntesis</translation>
+        <translation>la salida de audio no acepta el sonido de la síntesis de voz</translation>
     </message>
 </context>
 <context>
@@ -172,19 +172,19 @@ Opciones:
     </message>
     <message>
         <source>Le dossier des élèves « %1 » ne peut pas être atteint : %2 n&apos;est pas là (réseau débranché, serveur arrêté, partage pas encore monté ?).</source>
-        <translation>No se puede acceder a la carpeta de los alumnos «%1»: %2 no está (¿red desconectada, servidor apagado, carpeta de red aún sin montar?).</translation>
+        <translation>No se puede acceder a la carpeta de los alumnos «%1»: %2 no está disponible (¿red desconectada, servidor apagado, carpeta de red aún sin montar?).</translation>
     </message>
     <message>
         <source>
 <byte value="xd"/>Calimbra démarre quand même, mais personne ne pourra s&apos;inscrire ni enregistrer ses résultats.</source>
         <translation>
-<byte value="xd"/>Calimbra se inicia de todos modos, pero nadie podrá inscribirse ni guardar sus resultados.</translation>
+<byte value="xd"/>Calimbra se inicia de todos modos, pero no se podrán añadir alumnos ni guardar resultados.</translation>
     </message>
     <message>
         <source>
 <byte value="xd"/>Calimbra ne crée rien à sa place sur cet ordinateur. Personne ne pourra s&apos;inscrire ni enregistrer ses résultats : relancez Calimbra une fois le partage revenu.</source>
         <translation>
-<byte value="xd"/>Calimbra no crea nada en su lugar en este ordenador. Nadie podrá inscribirse ni guardar sus resultados: vuelva a abrir Calimbra cuando la carpeta de red esté disponible.</translation>
+<byte value="xd"/>Calimbra no crea otra carpeta en su lugar en este ordenador. No se podrán añadir alumnos ni guardar resultados: vuelva a abrir Calimbra cuando la carpeta de red esté disponible.</translation>
     </message>
     <message>
         <source>Le dossier des élèves « %1 » ne peut pas être créé : %2.</source>
@@ -197,8 +197,8 @@ Opciones:
     <message>
         <source>Attention : le dossier des élèves « %1 » est sur un partage de type « %2 ». Avec ce type de partage, Calimbra ne peut pas garantir que deux ordinateurs qui enregistrent en même temps la partie du même élève n&apos;effacent pas l&apos;un le résultat de l&apos;autre.
 <byte value="xd"/>Si plusieurs ordinateurs utilisent ce dossier, préférez un partage NFS, SMB ou sshfs.</source>
-        <translation>Atención: la carpeta de los alumnos «%1» está en una carpeta de red de tipo «%2». Con este tipo, Calimbra no puede garantizar que dos ordenadores que guardan a la vez la partida del mismo alumno no borren uno el resultado del otro.
-<byte value="xd"/>Si varios ordenadores usan esta carpeta, es mejor una carpeta de red NFS, SMB o sshfs.</translation>
+        <translation>Atención: la carpeta de los alumnos «%1» está en una carpeta de red de tipo «%2». Con este tipo de carpeta, Calimbra no puede garantizar que, si dos ordenadores guardan a la vez la partida del mismo alumno, uno no borre el resultado del otro.
+<byte value="xd"/>Si varios ordenadores usan esta carpeta, es preferible una carpeta de red NFS, SMB o sshfs.</translation>
     </message>
 </context>
 <context>
@@ -245,7 +245,7 @@ Opciones:
     </message>
     <message>
         <source>C&apos;est déjà son nom.</source>
-        <translation>Ya es su nombre.</translation>
+        <translation>Ya se llama así.</translation>
     </message>
     <message>
         <source>La fiche de %1 n&apos;a pas pu être renommée</source>
@@ -335,7 +335,7 @@ Opciones:
     <name>History</name>
     <message>
         <source>Pas de ligne de niveau</source>
-        <translation>Sin línea de nivel</translation>
+        <translation>Falta la línea del nivel</translation>
     </message>
     <message>
         <source>Ligne de niveau invalide : « %1 »</source>
@@ -444,7 +444,7 @@ Opciones:
     <message>
         <source>Nom;Niveau;Parties jouées;Dernière partie;Points de la dernière partie;Meilleurs points;Parties réussies;Remarque<byte value="xd"/>
 </source>
-        <translation>Nombre;Nivel;Partidas jugadas;Última partida;Puntos de la última partida;Mejores puntos;Partidas superadas;Observación<byte value="xd"/>
+        <translation>Nombre;Nivel;Partidas jugadas;Última partida;Puntos de la última partida;Mejor puntuación;Partidas superadas;Observación<byte value="xd"/>
 </translation>
     </message>
 </context>
@@ -780,7 +780,7 @@ Opciones:
     </message>
     <message>
         <source>Inscrire nouveau joueur ici.</source>
-        <translation>Escribe aquí un jugador nuevo.</translation>
+        <translation>Escribe aquí tu nombre.</translation>
     </message>
     <message>
         <source>Inscrire</source>
@@ -944,7 +944,7 @@ Opciones:
         <source>Ce nom est trop long.
 <byte value="xd"/>Écris un nom plus court, par exemple ton prénom.</source>
         <translation>Este nombre es demasiado largo.
-<byte value="xd"/>Escribe un nombre más corto, por ejemplo tu nombre de pila.</translation>
+<byte value="xd"/>Escribe un nombre más corto, por ejemplo, solo tu nombre.</translation>
     </message>
     <message>
         <source>C&apos;est fini pour cette fois.</source>
@@ -1000,6 +1000,18 @@ Opciones:
 <context>
     <name>calimbra::ScreenReader</name>
     <message>
+        <source>Cadre de la réponse : pas encore jugée</source>
+        <translation>Marco de la respuesta: aún sin revisar</translation>
+    </message>
+    <message>
+        <source>Cadre de la réponse : juste</source>
+        <translation>Marco de la respuesta: correcta</translation>
+    </message>
+    <message>
+        <source>Cadre de la réponse : fausse</source>
+        <translation>Marco de la respuesta: incorrecta</translation>
+    </message>
+    <message>
         <source>aucun point</source>
         <translation>ningún punto</translation>
     </message>
@@ -1025,7 +1037,7 @@ Opciones:
     </message>
     <message>
         <source>alerte Calimbra. C&apos;est fini pour cette fois. OK bouton.</source>
-        <translation>alerta Calimbra. Se acabó por esta vez. OK botón.</translation>
+        <translation>alerta Calimbra. Se acabó por esta vez. Aceptar botón.</translation>
     </message>
     <message>
         <source>C&apos;est juste ! %1.</source>
@@ -1045,7 +1057,7 @@ Opciones:
     </message>
     <message>
         <source>Pas assez de points : %1. Tu restes au niveau %2.</source>
-        <translation>Te faltan puntos: %1. Sigues en el nivel %2.</translation>
+        <translation>Te faltan puntos: tienes %1. Sigues en el nivel %2.</translation>
     </message>
     <message>
         <source>Temps restant, </source>
@@ -1164,11 +1176,11 @@ Opciones:
     </message>
     <message>
         <source>Derniers points</source>
-        <translation>Últimos puntos</translation>
+        <translation>Última puntuación</translation>
     </message>
     <message>
         <source>Meilleurs points</source>
-        <translation>Mejores puntos</translation>
+        <translation>Mejor puntuación</translation>
     </message>
     <message>
         <source>Parties réussies</source>
@@ -1354,7 +1366,7 @@ Opciones:
     </message>
     <message>
         <source>%1 est enregistré dans « %2 ».</source>
-        <translation>%1 se ha guardado en «%2».</translation>
+        <translation>%1: archivo guardado en «%2».</translation>
     </message>
     <message>
         <source>État</source>
@@ -1710,7 +1722,7 @@ La lista de jugadores quedará vacía; las fichas se pueden seguir leyendo aquí
     </message>
     <message>
         <source>Pas encore de partie.</source>
-        <translation>Todavía ninguna partida.</translation>
+        <translation>Todavía no hay partidas.</translation>
     </message>
     <message>
         <source>Aucune partie sur cette période.</source>
@@ -1762,8 +1774,16 @@ La lista de jugadores quedará vacía; las fichas se pueden seguir leyendo aquí
     <message>
         <source>calimbra : la voix se tait : le module %1 ne se charge pas (%2).
 </source>
-        <translation>calimbra: la voz calla: el módulo %1 no se carga (%2).
+        <translation>calimbra: sin voz: el módulo %1 no se carga (%2).
 </translation>
+    </message>
+</context>
+<context>
+    <name>ExportFile</name>
+    <message>
+        <source>« %1 » : %2</source>
+        <extracomment>A file that could not be written: its path, then the reason.</extracomment>
+        <translation>«%1»: %2</translation>
     </message>
 </context>
 </TS>

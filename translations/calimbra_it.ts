@@ -15,11 +15,11 @@
     </message>
     <message>
         <source>Représenter</source>
-        <translation>Forma</translation>
+        <translation>Componi</translation>
     </message>
     <message>
         <source>Place les boules pour représenter le nombre proposé.</source>
-        <translation>Sposta le palline per formare il numero.</translation>
+        <translation>Sposta le palline per comporre il numero.</translation>
     </message>
     <message>
         <source>Lire 2</source>
@@ -31,7 +31,7 @@
     <message>
         <source>calimbra : la voix se tait : %1.
 </source>
-        <translation>calimbra: la voce tace: %1.
+        <translation>calimbra: voce disattivata: %1.
 </translation>
     </message>
     <message>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>la sortie audio refuse le son de la synthèse</source>
-        <translation>l'uscita audio rifiuta il suono della sintesi</translation>
+        <translation>l&apos;uscita audio non accetta il suono della sintesi vocale</translation>
     </message>
 </context>
 <context>
@@ -128,7 +128,7 @@ Opzioni:
     </message>
     <message>
         <source>un fichier porte déjà ce nom</source>
-        <translation>un file ha già questo nome</translation>
+        <translation>esiste già un file con questo nome</translation>
     </message>
     <message>
         <source>un élément du chemin n&apos;existe pas</source>
@@ -178,13 +178,13 @@ Opzioni:
         <source>
 <byte value="xd"/>Calimbra démarre quand même, mais personne ne pourra s&apos;inscrire ni enregistrer ses résultats.</source>
         <translation>
-<byte value="xd"/>Calimbra si avvia comunque, ma nessuno potrà iscriversi né salvare i propri risultati.</translation>
+<byte value="xd"/>Calimbra si avvia comunque, ma non si potranno aggiungere alunni né salvare risultati.</translation>
     </message>
     <message>
         <source>
 <byte value="xd"/>Calimbra ne crée rien à sa place sur cet ordinateur. Personne ne pourra s&apos;inscrire ni enregistrer ses résultats : relancez Calimbra une fois le partage revenu.</source>
         <translation>
-<byte value="xd"/>Calimbra non crea nulla al suo posto su questo computer. Nessuno potrà iscriversi né salvare i propri risultati: riavviate Calimbra quando la condivisione sarà tornata.</translation>
+<byte value="xd"/>Calimbra non crea un&apos;altra cartella al suo posto su questo computer. Non si potranno aggiungere alunni né salvare risultati: riavviate Calimbra quando la condivisione sarà di nuovo disponibile.</translation>
     </message>
     <message>
         <source>Le dossier des élèves « %1 » ne peut pas être créé : %2.</source>
@@ -281,7 +281,7 @@ Opzioni:
     </message>
     <message>
         <source>La fiche de %1 est rangée dans l&apos;archive « %2 ».</source>
-        <translation>La scheda di %1 è riposta nell'archivio «%2».</translation>
+        <translation>La scheda di %1 è stata spostata nell&apos;archivio «%2».</translation>
     </message>
 </context>
 <context>
@@ -335,7 +335,7 @@ Opzioni:
     <name>History</name>
     <message>
         <source>Pas de ligne de niveau</source>
-        <translation>Nessuna riga del livello</translation>
+        <translation>Manca la riga del livello</translation>
     </message>
     <message>
         <source>Ligne de niveau invalide : « %1 »</source>
@@ -444,7 +444,7 @@ Opzioni:
     <message>
         <source>Nom;Niveau;Parties jouées;Dernière partie;Points de la dernière partie;Meilleurs points;Parties réussies;Remarque<byte value="xd"/>
 </source>
-        <translation>Nome;Livello;Partite giocate;Ultima partita;Punti dell'ultima partita;Punti migliori;Partite riuscite;Nota<byte value="xd"/>
+        <translation>Nome;Livello;Partite giocate;Ultima partita;Punti dell&apos;ultima partita;Punteggio migliore;Partite riuscite;Nota<byte value="xd"/>
 </translation>
     </message>
 </context>
@@ -485,7 +485,7 @@ Opzioni:
     <message>
         <source>Message pour l&apos;adulte : le résultat de la partie de %1 n&apos;a pas pu être écrit dans sa fiche : %2.
 <byte value="xd"/></source>
-        <translation>Messaggio per l'adulto: il risultato della partita di %1 non è stato scritto nella sua scheda: %2.
+        <translation>Messaggio per l&apos;adulto: non è stato possibile scrivere il risultato della partita di %1 nella sua scheda: %2.
 <byte value="xd"/></translation>
     </message>
 </context>
@@ -548,7 +548,7 @@ Opzioni:
     </message>
     <message>
         <source>« en progrès » : un niveau réussi dans les %1 ;</source>
-        <translation>«in progresso»: un livello superato negli ultimi %1;</translation>
+        <translation>«in miglioramento»: un livello superato negli ultimi %1;</translation>
     </message>
     <message>
         <source>« n&apos;a pas joué depuis … jours » : aucune partie depuis %1 ou plus ;</source>
@@ -596,7 +596,7 @@ Opzioni:
     </message>
     <message>
         <source>en progrès</source>
-        <translation>in progresso</translation>
+        <translation>in miglioramento</translation>
     </message>
     <message>
         <source>Niveau %1 réussi le %2.</source>
@@ -608,7 +608,7 @@ Opzioni:
     </message>
     <message>
         <source>pièce de cinq</source>
-        <translation>pezzo da cinque</translation>
+        <translation>tessera da cinque</translation>
     </message>
     <message>
         <source>barre au milieu</source>
@@ -620,7 +620,7 @@ Opzioni:
     </message>
     <message>
         <source>sur le boulier avec la pièce de cinq boules</source>
-        <translation>sull'abaco con il pezzo da cinque palline</translation>
+        <translation>sull&apos;abaco con la tessera da cinque palline</translation>
     </message>
     <message>
         <source>sur le boulier à barre</source>
@@ -648,7 +648,7 @@ Opzioni:
     </message>
     <message>
         <source>représenter les nombres %1 %2</source>
-        <translation>formare i numeri %1 %2</translation>
+        <translation>comporre i numeri %1 %2</translation>
     </message>
     <message>
         <source>Sait %1.</source>
@@ -736,7 +736,7 @@ Opzioni:
     </message>
     <message>
         <source>Représenter</source>
-        <translation>Forma</translation>
+        <translation>Componi</translation>
     </message>
     <message>
         <source>Lire 2</source>
@@ -780,7 +780,7 @@ Opzioni:
     </message>
     <message>
         <source>Inscrire nouveau joueur ici.</source>
-        <translation>Scrivi qui un nuovo giocatore.</translation>
+        <translation>Scrivi qui il tuo nome.</translation>
     </message>
     <message>
         <source>Inscrire</source>
@@ -804,11 +804,11 @@ Opzioni:
     </message>
     <message>
         <source>Nombre à représenter</source>
-        <translation>Numero da formare</translation>
+        <translation>Numero da comporre</translation>
     </message>
     <message>
         <source>Pièce de cinq boules</source>
-        <translation>Pezzo da cinque palline</translation>
+        <translation>Tessera da cinque palline</translation>
     </message>
     <message>
         <source>Pouce levé : vérifier les boules</source>
@@ -963,11 +963,11 @@ Opzioni:
 <byte value="xd"/>Au clavier, pour représenter un nombre : flèche gauche, flèche haut ou + ajoute une boule ; flèche droite, flèche bas ou − en retire une ; Entrée vérifie, comme le pouce.
 <byte value="xd"/>Pour compter les boules, avec un lecteur d&apos;écran : Tab depuis la réponse va sur la première boule, les flèches passent d&apos;une boule à l&apos;autre, Échap revient à la réponse.
 <byte value="xd"/>Menus : Alt+F pour Fichier, Alt+I pour Information, F10.</source>
-        <translation>Calimbra, l'abaco per imparare a leggere e a formare i numeri fino a 10, dal gruppo Calimbra (2026).
+        <translation>Calimbra, l&apos;abaco per imparare a leggere e a costruire i numeri fino a 10, a cura del gruppo Calimbra (2026).
 <byte value="xd"/>Contatto: calimbra@example.org
 <byte value="xd"/>Versione %1
-<byte value="xd"/>Con la tastiera, per formare un numero: freccia sinistra, freccia su o + aggiunge una pallina; freccia destra, freccia giù o − ne toglie una; Invio verifica, come il pollice.
-<byte value="xd"/>Per contare le palline con un lettore di schermo: Tab dalla risposta va alla prima pallina, le frecce passano da una pallina all'altra, Esc torna alla risposta.
+<byte value="xd"/>Con la tastiera, per comporre un numero: freccia sinistra, freccia su o + aggiunge una pallina; freccia destra, freccia giù o − ne toglie una; Invio verifica, come il pollice.
+<byte value="xd"/>Per contare le palline con un lettore di schermo: Tab dalla risposta va alla prima pallina, le frecce passano da una pallina all&apos;altra, Esc torna alla risposta.
 <byte value="xd"/>Menu: Alt+F per File, Alt+I per Informazioni, F10.</translation>
     </message>
 </context>
@@ -976,7 +976,7 @@ Opzioni:
     <message>
         <source>Bravo !
 <byte value="xd"/>Tu passes au niveau %1.</source>
-        <translation>Bravo!
+        <translation>Ben fatto!
 <byte value="xd"/>Passi al livello %1.</translation>
     </message>
     <message>
@@ -999,6 +999,18 @@ Opzioni:
 </context>
 <context>
     <name>calimbra::ScreenReader</name>
+    <message>
+        <source>Cadre de la réponse : pas encore jugée</source>
+        <translation>Cornice della risposta: non ancora verificata</translation>
+    </message>
+    <message>
+        <source>Cadre de la réponse : juste</source>
+        <translation>Cornice della risposta: esatta</translation>
+    </message>
+    <message>
+        <source>Cadre de la réponse : fausse</source>
+        <translation>Cornice della risposta: sbagliata</translation>
+    </message>
     <message>
         <source>aucun point</source>
         <translation>nessun punto</translation>
@@ -1033,7 +1045,7 @@ Opzioni:
     </message>
     <message>
         <source>Ce n&apos;est pas juste.</source>
-        <translation>Non è giusto.</translation>
+        <translation>Non è esatto.</translation>
     </message>
     <message>
         <source>C&apos;est juste !</source>
@@ -1041,11 +1053,11 @@ Opzioni:
     </message>
     <message>
         <source>Bravo ! %1. Tu passes au niveau %2.</source>
-        <translation>Bravo! %1. Passi al livello %2.</translation>
+        <translation>Ben fatto! %1. Passi al livello %2.</translation>
     </message>
     <message>
         <source>Pas assez de points : %1. Tu restes au niveau %2.</source>
-        <translation>Ti servono più punti: %1. Resti al livello %2.</translation>
+        <translation>Ti servono più punti: hai %1. Resti al livello %2.</translation>
     </message>
     <message>
         <source>Temps restant, </source>
@@ -1065,7 +1077,7 @@ Opzioni:
     </message>
     <message>
         <source>Pièce de cinq boules</source>
-        <translation>Pezzo da cinque palline</translation>
+        <translation>Tessera da cinque palline</translation>
     </message>
     <message>
         <source>Cadre de la réponse : </source>
@@ -1077,15 +1089,15 @@ Opzioni:
     </message>
     <message>
         <source>Nombre à représenter : %1</source>
-        <translation>Numero da formare: %1</translation>
+        <translation>Numero da comporre: %1</translation>
     </message>
     <message>
         <source>Nombre à représenter</source>
-        <translation>Numero da formare</translation>
+        <translation>Numero da comporre</translation>
     </message>
     <message>
         <source>Nombre à représenter : %1.</source>
-        <translation>Numero da formare: %1.</translation>
+        <translation>Numero da comporre: %1.</translation>
     </message>
     <message>
         <source> Tape ta réponse. Pour compter les boules, appuie sur Tab, puis sur les flèches.</source>
@@ -1132,7 +1144,7 @@ Opzioni:
     <message>
         <source>Le suivi des élèves ne peut pas s&apos;ouvrir : son module est absent ou abîmé.
 <byte value="xd"/></source>
-        <translation>I progressi degli alunni non si possono aprire: il modulo manca o è danneggiato.
+        <translation>La finestra dei progressi degli alunni non si può aprire: il modulo manca o è danneggiato.
 <byte value="xd"/></translation>
     </message>
 </context>
@@ -1164,11 +1176,11 @@ Opzioni:
     </message>
     <message>
         <source>Derniers points</source>
-        <translation>Ultimi punti</translation>
+        <translation>Ultimo punteggio</translation>
     </message>
     <message>
         <source>Meilleurs points</source>
-        <translation>Punti migliori</translation>
+        <translation>Punteggio migliore</translation>
     </message>
     <message>
         <source>Parties réussies</source>
@@ -1318,7 +1330,7 @@ Opzioni:
     </message>
     <message>
         <source>Exporté le %1 · %2 · %3 partie(s), %4 réussie(s)</source>
-        <translation>Esportato il %1 · %2 · %3 partita/e, %4 riuscita/e</translation>
+        <translation>Esportato in data %1 · %2 · %3 partita/e, %4 riuscita/e</translation>
     </message>
     <message>
         <source>niveau actuel %1</source>
@@ -1334,7 +1346,7 @@ Opzioni:
     </message>
     <message>
         <source>Calimbra · suivi de %1 · exporté le %2</source>
-        <translation>Calimbra · progressi di %1 · esportato il %2</translation>
+        <translation>Calimbra · progressi di %1 · esportato in data %2</translation>
     </message>
     <message>
         <source>Page %1 sur %2</source>
@@ -1342,7 +1354,7 @@ Opzioni:
     </message>
     <message>
         <source>Suivi de %1 (suite)</source>
-        <translation>Progressi di %1 (segue)</translation>
+        <translation>Progressi di %1 (seguito)</translation>
     </message>
     <message>
         <source>le graphique de %1</source>
@@ -1354,7 +1366,7 @@ Opzioni:
     </message>
     <message>
         <source>%1 est enregistré dans « %2 ».</source>
-        <translation>%1 è salvato in «%2».</translation>
+        <translation>%1: file salvato in «%2».</translation>
     </message>
     <message>
         <source>État</source>
@@ -1600,7 +1612,7 @@ L'elenco dei giocatori sarà vuoto; le schede restano leggibili qui, scegliendo 
     </message>
     <message>
         <source>%1 fiche(s) rangée(s) dans l&apos;archive « %2 ».</source>
-        <translation>%1 scheda/e riposta/e nell'archivio «%2».</translation>
+        <translation>%1 scheda/e spostata/e nell&apos;archivio «%2».</translation>
     </message>
     <message>
         <source> Pas archivées : </source>
@@ -1632,7 +1644,7 @@ L'elenco dei giocatori sarà vuoto; le schede restano leggibili qui, scegliendo 
     </message>
     <message>
         <source>« en progrès » : un niveau réussi dans ce nombre de jours :</source>
-        <translation>«in progresso»: un livello superato entro questo numero di giorni:</translation>
+        <translation>«in miglioramento»: un livello superato entro questo numero di giorni:</translation>
     </message>
     <message>
         <source>Enregistrer</source>
@@ -1702,7 +1714,7 @@ L'elenco dei giocatori sarà vuoto; le schede restano leggibili qui, scegliendo 
     </message>
     <message>
         <source>Classe : %1   ·   Période : %2   ·   Imprimé le %3</source>
-        <translation>Classe: %1   ·   Periodo: %2   ·   Stampato il %3</translation>
+        <translation>Classe: %1   ·   Periodo: %2   ·   Stampato in data %3</translation>
     </message>
     <message>
         <source>Ce que %1 sait faire</source>
@@ -1762,8 +1774,16 @@ L'elenco dei giocatori sarà vuoto; le schede restano leggibili qui, scegliendo 
     <message>
         <source>calimbra : la voix se tait : le module %1 ne se charge pas (%2).
 </source>
-        <translation>calimbra: la voce tace: il modulo %1 non si carica (%2).
+        <translation>calimbra: voce disattivata: il modulo %1 non si carica (%2).
 </translation>
+    </message>
+</context>
+<context>
+    <name>ExportFile</name>
+    <message>
+        <source>« %1 » : %2</source>
+        <extracomment>A file that could not be written: its path, then the reason.</extracomment>
+        <translation>«%1»: %2</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "core/common/errors.h"
 #include "core/followup/history.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -73,7 +74,8 @@ void writeExportFile(const QString &path, const QByteArray &bytes)
 {
     const QByteArray native = QFile::encodeName(path);
     const auto failure = [&path](int error) {
-        return Failure(QStringLiteral("« %1 » : %2").arg(path, systemReason(error)));
+        //: A file that could not be written: its path, then the reason.
+        return Failure(QCoreApplication::translate("ExportFile", "« %1 » : %2").arg(path, systemReason(error)));
     };
     const qsizetype slash = native.lastIndexOf('/');
     const QByteArray folderPath = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : native.left(slash);

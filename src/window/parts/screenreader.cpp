@@ -301,10 +301,9 @@ void ScreenReader::showNames()
     const std::optional<Activity> shown = m_game.shownActivity();
     const bool told = m_game.screen() == Game::Screen::Learning || !shown || !activityRow(*shown).typed || m_checked;
     const quint32 frame = told ? m_game.frame() : verdict::none;
-    setName(m_widgets.gameArea, tr("Cadre de la réponse : ")
-                                    + (frame == verdict::right   ? QStringLiteral("juste")
-                                       : frame == verdict::wrong ? QStringLiteral("fausse")
-                                                                 : tr("pas encore jugée")));
+    setName(m_widgets.gameArea, frame == verdict::right   ? tr("Cadre de la réponse : juste")
+                                : frame == verdict::wrong ? tr("Cadre de la réponse : fausse")
+                                                          : tr("Cadre de la réponse : pas encore jugée"));
     const QString instruction = oneLine(instructionOf(m_game.instructionActivity()));
     if (m_widgets.gameArea->accessibleDescription() != instruction)
         m_widgets.gameArea->setAccessibleDescription(instruction);

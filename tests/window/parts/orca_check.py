@@ -1015,8 +1015,14 @@ STATE_CHECKS = {
 
 
 def fill(pattern, ctx):
-    return re.sub(r"\{(\w+)\}", lambda m: re.escape(str(ctx[m.group(1)])) if m.group(1) in ctx else m.group(0),
-                  pattern)
+    # {balls_said}: the ball count as the program says it ("Aucune boule"
+    # for none).
+    said = dict(ctx)
+    if "balls" in ctx:
+        said["balls_said"] = "aucune boule" if ctx["balls"] == 0 else f"{ctx['balls']} boules?"
+    return re.sub(r"\{(\w+)\}",
+                  lambda m: (said[m.group(1)] if m.group(1) == "balls_said" else re.escape(str(said[m.group(1)])))
+                  if m.group(1) in said else m.group(0), pattern)
 
 
 def check(rows):

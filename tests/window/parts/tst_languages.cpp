@@ -624,7 +624,7 @@ void TestLanguages::theFollowUpWindowIsShownInTheLanguage_data()
     QTest::addColumn<QString>("dateFormat");   // the day of the last round, as the language writes it
     QTest::addRow("fr, follow-up") << Language::French << QStringLiteral("Suivi des élèves") << QStringLiteral("Niveau")
                                    << QStringLiteral("dd/MM/yyyy");
-    QTest::addRow("en, follow-up") << Language::English << QStringLiteral("Pupils' progress") << QStringLiteral("Level")
+    QTest::addRow("en, follow-up") << Language::English << QStringLiteral("Student progress") << QStringLiteral("Level")
                                    << QStringLiteral("M/d/yyyy");
     QTest::addRow("es, follow-up") << Language::Spanish << QStringLiteral("Seguimiento de los alumnos")
                                    << QStringLiteral("Nivel") << QStringLiteral("d/M/yyyy");
@@ -746,7 +746,7 @@ void TestLanguages::theParentsPageSaysWhatTheChildCanDoInTheLanguage_data()
                         << QStringLiteral("Übt gerade: Zahlen bis 5 am Rechenrahmen legen.");
     QTest::addRow("it") << Language::Italian << QStringLiteral("I progressi di Zoé")
                         << QStringLiteral("Sa leggere i numeri fino a 5 sull'abaco.")
-                        << QStringLiteral("Ora si esercita a formare i numeri fino a 5 sull'abaco.");
+                        << QStringLiteral("Ora si esercita a comporre i numeri fino a 5 sull'abaco.");
 }
 
 void TestLanguages::theParentsPageSaysWhatTheChildCanDoInTheLanguage()
@@ -789,9 +789,9 @@ void TestLanguages::theAboutBoxAndTheEndOfARoundAreTranslated_data()
     QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("about");
-    QTest::addRow("en") << Language::English << QStringLiteral("That's all for this time.") << QStringLiteral("Contact:");
+    QTest::addRow("en") << Language::English << QStringLiteral("Time's up!") << QStringLiteral("Contact:");
     QTest::addRow("es") << Language::Spanish << QStringLiteral("Se acabó por esta vez.") << QStringLiteral("Contacto:");
-    QTest::addRow("de") << Language::German << QStringLiteral("Für dieses Mal ist es vorbei.") << QStringLiteral("Kontakt:");
+    QTest::addRow("de") << Language::German << QStringLiteral("Die Zeit ist um!") << QStringLiteral("Kontakt:");
     QTest::addRow("it") << Language::Italian << QStringLiteral("Per questa volta è finita.") << QStringLiteral("Contatto:");
 }
 
