@@ -967,7 +967,9 @@ class Play:
         self.drain()
         for sid, keys in (("alt-f", ["alt+f"]), ("f10", ["F10"]), ("alt-i", ["alt+i"])):
             row = self.step(sid, "+".join(keys), lambda: self.key(*keys))
-            row.ctx["menu_open"] = self.p.menu_open()
+            # The open menu's items reach the accessibility bus a moment
+            # after Orca has spoken the first one.
+            row.ctx["menu_open"] = bool(wait_for(self.p.menu_open, 1.5))
             row.notes.append("a menu is open" if row.ctx["menu_open"] else
                              "no menu is open" + (" (the menu bar has the keys)" if self.p.in_menu_bar() else ""))
             if sid == "alt-i" and row.ctx["menu_open"]:
@@ -975,8 +977,7 @@ class Play:
             self.close_menus()
         # "Niveau suivant" by the menu, when the menu opens.
         self.key("alt+f")
-        time.sleep(0.5)
-        if self.p.menu_open():
+        if wait_for(self.p.menu_open, 1.5):
             self.drain()
             self.ctx["level"] += 1
             self.step("next-level", "Alt+F, Down, Enter (\"Niveau suivant\")",
@@ -986,6 +987,7 @@ class Play:
             self.close_menus()
 
     def close_menus(self):
+        wait_for(lambda: self.p.menu_open() or self.p.in_menu_bar(), 0.5)
         for _ in range(4):
             if not self.p.menu_open() and not self.p.in_menu_bar():
                 break
