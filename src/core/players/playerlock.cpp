@@ -244,28 +244,18 @@ QByteArray workName(const char *what)
 // back by makeLockFileUntil, and other computers' files are left alone.
 void removeLeftovers(int held)
 {
-    const int listed = ::dup(held);
-    if (listed < 0)
-        return;
-    DIR *dir = ::fdopendir(listed);
-    if (!dir) {
-        ::close(listed);
-        return;
-    }
     const QByteArray mine = '-' + bootId() + '-';
-    while (const dirent *entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
+    calimbra::removeLeftovers(held, [&mine](const char *entry) {
+        const QByteArray name(entry);
         if (!name.startsWith("clock-") && !name.startsWith("abandoned-") && !name.startsWith("making-"))
-            continue;
+            return false;
         const qsizetype boot = name.indexOf(mine);
         if (boot < 0)
-            continue;
+            return false;
         const QByteArray rest = name.mid(boot + mine.size());
         const pid_t pid = pid_t(rest.left(rest.indexOf('-')).toLongLong());
-        if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH)
-            ::unlinkat(held, entry->d_name, 0);
-    }
-    ::closedir(dir);
+        return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
+    });
 }
 
 // The lock file's content as the share holds it now, nullopt when it is

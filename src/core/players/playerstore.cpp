@@ -168,25 +168,12 @@ bool parseTemporaryName(QByteArrayView name, QByteArrayView *host, pid_t *pid)
 // seen from here.
 void removeStaleSaves(int saveFolder)
 {
-    const int listed = ::dup(saveFolder);
-    if (listed < 0)
-        return;
-    DIR *dir = ::fdopendir(listed);
-    if (!dir) {
-        ::close(listed);
-        return;
-    }
     const QByteArray myHost = hostTag();
-    while (const dirent *entry = ::readdir(dir)) {
+    removeLeftovers(saveFolder, [&myHost](const char *name) {
         QByteArrayView host;
         pid_t pid = 0;
-        if (!parseTemporaryName(entry->d_name, &host, &pid) || host != myHost)
-            continue;
-        if (::kill(pid, 0) == 0 || errno != ESRCH)
-            continue;
-        ::unlinkat(saveFolder, entry->d_name, 0);   // never a folder
-    }
-    ::closedir(dir);
+        return parseTemporaryName(name, &host, &pid) && host == myHost && ::kill(pid, 0) != 0 && errno == ESRCH;
+    });
 }
 
 // Opens the save folder inside the folder, making it when missing with the
@@ -288,6 +275,22 @@ std::optional<QByteArray> readOpenFile(int fd, struct stat *info, int *error)
     }
     bytes.truncate(used);
     return bytes;
+}
+
+void removeLeftovers(int folder, const std::function<bool(const char *name)> &leftOver)
+{
+    const int listed = ::dup(folder);
+    if (listed < 0)
+        return;
+    DIR *dir = ::fdopendir(listed);
+    if (!dir) {
+        ::close(listed);
+        return;
+    }
+    while (const dirent *entry = ::readdir(dir))
+        if (leftOver(entry->d_name))
+            ::unlinkat(folder, entry->d_name, 0);
+    ::closedir(dir);
 }
 
 int writeAll(int fd, const QByteArray &bytes)

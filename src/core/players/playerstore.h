@@ -76,6 +76,11 @@ std::optional<QByteArray> readOpenFile(int fd, struct stat *info, int *error);
 // when the system writes nothing and says no error).
 int writeAll(int fd, const QByteArray &bytes);
 
+// Removes each file of the open folder `folder` whose name `leftOver`
+// accepts: the short-lived files of this computer's programs that no
+// longer run. Never a folder; nothing when the folder cannot be listed.
+void removeLeftovers(int folder, const std::function<bool(const char *name)> &leftOver);
+
 // Precondition: path is a player file path (nativePlayerFilePath of a name
 // for which nativePlayerFileExists may be true), or any path of a regular file.
 // The whole content of a player file, read as readOpenFile does. Only a
